@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the empty template database from its SQL: make-template.sh ISQL SCHEMA TARGET
+set -euo pipefail
+isql=$1 schema=$2 target=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{
+    echo "CREATE DATABASE '$work/template.fdb' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8 COLLATION UNICODE_CI_AI;"
+    cat "$schema"
+} >"$work/template.sql"
+# The embedded engine needs a lock folder that this user may write to.
+FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$isql" -quiet -bail -user SYSDBA -charset UTF8 -input "$work/template.sql"
+mv "$work/template.fdb" "$target"

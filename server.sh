@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Sets up and starts a Firebird server on the program folder, as the calling user, for a shop with several stations.
+# ./server.sh [--port N] [--bind ADDRESS] | --stop
+# The password is $ISC_PASSWORD, else the one in settings.ini, else asked for; an empty answer generates one.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+umask 077
+
+mkdir -p "$program_folder/datalar"
+program_folder=$(realpath "$program_folder")
+root=$program_folder/server
+settings=$program_folder/settings.ini
+
+setting() {
+    [[ -e $settings ]] || return 0
+    tr -d '\r' <"$settings" | awk -v key="$1" '
+        /^\[/ { inside = tolower($0) == "[database]" }
+        inside && index(tolower($0), tolower(key) "=") == 1 { print substr($0, length(key) + 2); exit }'
+}
+
+# The value travels in the environment: a command line can be read by every user of the machine.
+store_setting() {
+    touch "$settings"
+    tr -d '\r' <"$settings" | VALUE=$2 awk -v key="$1" -v ORS='\r\n' '
+        /^\[/ { inside = tolower($0) == "[database]" }
+        inside && index(tolower($0), tolower(key) "=") == 1 { next }
+        { print }
+        inside && !done { print key "=" ENVIRON["VALUE"]; done = 1 }
+        END { if (!done) { print "[Database]"; print key "=" ENVIRON["VALUE"] } }' >"$settings.new"
+    mv "$settings.new" "$settings"
+}
+
+running() {
+    [[ -e $root/pid ]] && grep -qzxF "FIREBIRD=$root" "/proc/$(<"$root/pid")/environ" 2>/dev/null
+}
+
+stop() {
+    running || return 0
+    kill "$(<"$root/pid")"
+    for _ in {1..300}; do
+        running || return 0
+        sleep 0.1
+    done
+    fail "The server does not stop."
+}
+
+answers() {
+    (exec 3<>"/dev/tcp/${bind:-localhost}/$port") 2>/dev/null
+}
+
+port=$(setting Port) bind=
+while (($#)); do
+    case $1 in
+    --port) port=${2:?} && shift ;;
+    --bind) bind=${2:?} && shift ;;
+    --stop) stop && exit ;;
+    *) fail "Usage: ./server.sh [--port N] [--bind ADDRESS] | --stop" ;;
+    esac
+    shift
+done
+port=${port:-3050}
+[[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
+
+install_packages "${server_packages[@]}"
+stop
+answers && fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
+
+password=${ISC_PASSWORD:-$(setting Password)}
+unset ISC_PASSWORD
+if [[ -z $password && -t 0 ]]; then
+    read -rsp "Server password (empty: generate one): " password
+    echo
+fi
+[[ -n $password ]] || password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+user=$(setting User)
+user=${user:-SYSDBA}
+[[ $user =~ ^[A-Za-z][A-Za-z0-9_]*$ ]] || fail "Not a user name: $user"
+
+installed=$(dirname "$(ls /usr/lib/*/firebird/3.0/firebird.msg)")
+mkdir -p "$root/lock"
+for shared in plugins intl plugins.conf firebird.msg; do
+    ln -sfn "$installed/$shared" "$root/$shared"
+done
+: >"$root/databases.conf"
+cat >"$root/firebird.conf" <<CONF
+RemoteServicePort = $port
+${bind:+RemoteBindAddress = $bind}
+SecurityDatabase = \$(root)/security.fdb
+CONF
+
+export FIREBIRD=$root FIREBIRD_LOCK=$root/lock
+cd "$root"
+# Made anew at every start, so that the server's password is always the one in settings.ini.
+rm -f security.fdb
+isql-fb -quiet -bail -user SYSDBA <<SQL
+CREATE DATABASE '${root//\'/\'\'}/security.fdb';
+CREATE USER $user PASSWORD '${password//\'/\'\'}';
+COMMIT;
+SQL
+store_setting Password "$password"
+store_setting Port "$port"
+
+setsid /usr/sbin/firebird </dev/null >server.log 2>&1 &
+echo $! >pid
+for _ in {1..300}; do
+    if answers; then
+        echo "The server listens on port $port. Its password is in $settings; every terminal needs the same."
+        exit
+    fi
+    sleep 0.1
+done
+fail "The server did not start; see $root/server.log."

@@ -1,0 +1,92 @@
+#pragma once
+
+// The thin layer over the Firebird client library. Only Database.cpp includes it.
+
+#include "platform/Database.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Firebird {
+class IAttachment;
+class IResultSet;
+class ITransaction;
+} // namespace Firebird
+
+namespace firebird {
+
+struct Prepared;
+
+/// Rolls back unless committed.
+class TransactionHandle {
+public:
+    enum Kind { Read, Write };
+
+    TransactionHandle(Attachment& attachment, Kind kind);
+    TransactionHandle(const TransactionHandle&) = delete;
+    ~TransactionHandle();
+
+    void commit();
+
+private:
+    friend class Statement;
+    Attachment& attachment_;
+    Firebird::ITransaction* handle_ = nullptr;
+};
+
+class Attachment : public std::enable_shared_from_this<Attachment> {
+public:
+    explicit Attachment(const ConnectionSettings& settings);
+    ~Attachment();
+
+    /// Ends the statements that are still open, too: using one afterwards throws.
+    void detach();
+    bool isLost() const { return lost_; }
+    TransactionHandle& reading();
+
+private:
+    friend class Statement;
+    friend class TransactionHandle;
+    /// Calls the client library and turns its errors into DatabaseError.
+    template <typename Call>
+    auto call(Call function);
+
+    Firebird::IAttachment* handle_ = nullptr;
+    int lockTimeoutSeconds_;
+    bool lost_ = false;
+    std::unique_ptr<TransactionHandle> reading_;
+    std::unordered_multimap<QString, std::unique_ptr<Prepared>> idle_;
+    std::unordered_set<Statement*> inUse_;
+};
+
+/// One use of a prepared statement, which is borrowed from the attachment and handed back for the next use.
+class Statement {
+public:
+    Statement(TransactionHandle& transaction, const QString& sql);
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    bool hasCursor() const;
+    std::vector<std::string> columnNames() const;
+
+    /// Runs a statement without a cursor; the result holds its RETURNING row, if any.
+    RowSet execute(const Record& parameters);
+    int changedRows();
+
+    void open(const Record& parameters);
+    bool fetchInto(RowSet& rows);
+
+private:
+    friend class Attachment;
+    void bind(const Record& parameters);
+    void appendRow(RowSet& rows);
+    void finish();
+
+    std::shared_ptr<Attachment> attachment_;
+    Firebird::ITransaction* transaction_;
+    QString sql_;
+    std::unique_ptr<Prepared> prepared_;
+    Firebird::IResultSet* cursor_ = nullptr;
+};
+
+} // namespace firebird

@@ -1,0 +1,39 @@
+#include "shell/Desk.h"
+
+#include "platform/ProgramFolder.h"
+#include "ui/Form.h"
+
+#include <QPainter>
+
+Desk::Desk() : Pages("dxTabbedMDIManager1", 160), background_(ProgramYolu() + "ZirkanoArtalan.png")
+{
+    setTabsClosable(true);
+    setMovable(true);
+    // A closed form frees itself, which takes its tab away.
+    connect(this, &QTabWidget::tabCloseRequested, this, [this](int index) { widget(index)->close(); });
+}
+
+void Desk::addForm(Form* form)
+{
+    addTab(form, form->windowTitle());
+}
+
+void Desk::setPicture(const QPixmap& picture)
+{
+    Image1 = picture;
+    update();
+}
+
+void Desk::paintEvent(QPaintEvent* event)
+{
+    if (count() > 0)
+        return Pages::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), background_);
+
+    const QSize frame = QSize(1000, 650).boundedTo(size());
+    QRect place({}, Image1.size().scaled(frame, Qt::KeepAspectRatio));
+    place.moveCenter(rect().center());
+    painter.drawPixmap(place, Image1);
+}

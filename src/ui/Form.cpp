@@ -1,0 +1,164 @@
+#include "ui/Form.h"
+
+#include "data/uDm.h"
+#include "ui/OkToTab.h"
+#include "ui/Theme.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolBar>
+
+namespace {
+
+/// Leaves the arrow keys to the form.
+class Scroller : public QScrollArea {
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+Form::Form(const QString& name, const QString& caption) : DosMove1(new TDosMove(this)), toolBar_(new QToolBar)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar_->setIconSize({22, 22});
+    toolBar_->hide();
+
+    gbZemin->setObjectName("gbZemin");
+    auto* scroller = new Scroller;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(gbZemin);
+
+    QBoxLayout* layout = lay::column({toolBar_, lay::grow(scroller)});
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    setLayout(layout);
+}
+
+Form::~Form()
+{
+    // Editors lose the focus and pages change while they are destroyed, when the handlers' form is already gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void Form::showFloating(QWidget* owner)
+{
+    const bool sized = testAttribute(Qt::WA_Resized);
+    setParent(owner, Qt::Dialog);
+    ensurePolished();
+    const QSize bar = toolBar_->isHidden() ? QSize(0, 0) : toolBar_->sizeHint();
+    const QSize content = sized ? gbZemin->minimumSizeHint() : gbZemin->sizeHint();
+    const QSize needed(std::max(content.width(), bar.width()), content.height() + bar.height());
+
+    constexpr int titleBar = 30;
+    const QRect screen = (owner ? owner : this)->screen()->availableGeometry().adjusted(2, titleBar, -2, -2);
+    QRect place({}, (sized ? size().expandedTo(needed) : needed).boundedTo(screen.size()));
+    place.moveCenter(owner && owner->isVisible() ? owner->window()->geometry().center() : screen.center());
+    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
+    setGeometry(place);
+    show();
+    activateWindow();
+}
+
+void Form::showModal(QWidget* owner)
+{
+    setWindowModality(Qt::ApplicationModal);
+    showFloating(owner);
+}
+
+QAction* Form::addCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
+                          const QKeySequence& shortcut)
+{
+    auto* action = new QAction(theme::icon(icon), caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setAutoRepeat(false);
+    if (!shortcut.isEmpty())
+        action->setToolTip(action->toolTip() + " (" + shortcut.toString() + ")");
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { runCommand(handler); });
+    toolBar_->addAction(action);
+    toolBar_->show();
+    return action;
+}
+
+void Form::addSeparator()
+{
+    toolBar_->addSeparator();
+}
+
+QAction* Form::addCloseCommand(const QKeySequence& shortcut)
+{
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar_->addWidget(spacer);
+    QAction* action = addCommand("barKapat", "Kapat", "window-close", {}, shortcut);
+    // Closing must work whatever has been typed.
+    action->disconnect(this);
+    connect(action, &QAction::triggered, this, &QWidget::close);
+    return action;
+}
+
+QPushButton* Form::button(const QString& name, const QString& caption, const QString& icon, Handler handler)
+{
+    auto* result = new QPushButton(theme::icon(icon), caption);
+    result->setObjectName(name);
+    connect(result, &QPushButton::clicked, this, [this, handler = std::move(handler)] { runCommand(handler); });
+    return result;
+}
+
+void Form::runCommand(const Handler& handler)
+{
+    // A closed form lives on until the event loop frees it, and a key that was waiting must not save it again.
+    if (!isVisible())
+        return;
+    for (QWidget* child : gbZemin->findChildren<QWidget*>()) {
+        auto* input = dynamic_cast<PendingInput*>(child);
+        if (input && child->isEnabled() && !input->post())
+            return;
+    }
+    guarded(this, handler);
+}
+
+void Form::setContent(QLayout* content)
+{
+    content->setContentsMargins(10, 8, 10, 8);
+    gbZemin->setLayout(content);
+}
+
+void Form::listen(Changes changes, Handler handler)
+{
+    listeners_.push_back({std::move(handler)});
+    connect(DM, &TDM::changed, this, [this, changes, index = listeners_.size() - 1](Changes changed) {
+        if (!(changes & changed))
+            return;
+        listeners_[index].overdue = !isVisible();
+        if (isVisible())
+            guarded(this, listeners_[index].handler);
+    });
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (Listener& listener : listeners_) {
+        if (std::exchange(listener.overdue, false))
+            guarded(this, listener.handler);
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && closesOnEscape_)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

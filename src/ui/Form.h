@@ -1,0 +1,78 @@
+#pragma once
+
+#include "data/Changes.h"
+#include "data/Refusal.h"
+#include "ui/Editors.h"
+#include "ui/Layout.h"
+#include "ui/Messages.h"
+
+#include <QAction>
+
+class QToolBar;
+class TDosMove;
+
+/// A window or a tab of the program: a toolbar of commands over the panel `gbZemin`. It frees itself when closed, and
+/// is freed with the form that opened it. Whatever a command throws is shown, so commands simply throw.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    ~Form() override;
+
+    /// As a floating window, centred on its owner, at the size given to resize() or else that of its content.
+    void showFloating(QWidget* owner);
+    /// The same, blocking the other windows. It returns at once: results travel through callbacks.
+    void showModal(QWidget* owner);
+
+protected:
+    Form(const QString& name, const QString& caption);
+
+    using Handler = std::function<void()>;
+
+    /// A toolbar button. What is being typed is posted before `handler` runs.
+    QAction* addCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
+                        const QKeySequence& shortcut = {});
+    void addSeparator();
+    /// "Kapat", at the right end of the toolbar.
+    QAction* addCloseCommand(const QKeySequence& shortcut = {});
+    QToolBar* toolBar() const { return toolBar_; }
+    /// A button of the panel; its handler runs like a command's.
+    QPushButton* button(const QString& name, const QString& caption, const QString& icon, Handler handler);
+
+    void setContent(QLayout* content);
+    void setClosesOnEscape() { closesOnEscape_ = true; }
+
+    /// connect() for a handler that may throw.
+    template <typename Sender, typename Signal>
+    void on(const Sender* sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler = std::move(handler)] { guarded(this, handler); });
+    }
+    /// Runs `handler` after every commit that touches `changes`; for a form that is not visible, when it next is.
+    void listen(Changes changes, Handler handler);
+
+    /// Ends the command with a warning and the focus on `editor`, when that is empty.
+    template <typename Editor>
+    static void require(Editor* editor, const QString& text)
+    {
+        if (editor->isEmpty())
+            throw Refusal(text).at(editor->objectName());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QWidget* gbZemin = new QWidget;
+    TDosMove* DosMove1;
+
+private:
+    struct Listener {
+        Handler handler;
+        bool overdue = false;
+    };
+
+    void runCommand(const Handler& handler);
+
+    QToolBar* toolBar_;
+    std::vector<Listener> listeners_;
+    bool closesOnEscape_ = false;
+};

@@ -1,0 +1,388 @@
+#include "ui/GridModel.h"
+
+#include "data/uDm.h"
+
+#include <QElapsedTimer>
+
+#include <unordered_set>
+
+namespace {
+
+constexpr int rowsPerStep = 256;
+constexpr int comparisonsPerStep = 8192;
+constexpr int sliceMilliseconds = 25;
+
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        try {
+            work(sliceMilliseconds);
+        } catch (const std::exception& error) {
+            emit failed(error.what());
+        }
+    });
+}
+
+void GridModel::setColumns(std::vector<Column> columns)
+{
+    beginResetModel();
+    columns_ = std::move(columns);
+    choices_.assign(columns_.size(), {});
+    totals_.assign(columns_.size(), 0);
+    bound_.assign(columns_.size(), -1);
+    endResetModel();
+}
+
+int GridModel::columnOf(std::string_view field) const
+{
+    const auto found = std::ranges::find(columns_, field, &Column::field);
+    if (found == columns_.end())
+        throw Error("Sütun bulunamadı: " + QString::fromUtf8(field.data(), field.size()));
+    return int(found - columns_.begin());
+}
+
+void GridModel::setColumnHidden(int column, bool hidden)
+{
+    if (std::exchange(columns_.at(column).isHidden, hidden) != hidden && !find_.isEmpty())
+        restart();
+}
+
+void GridModel::load(const Query& query)
+{
+    cursor_.reset();
+    idle_.stop();
+    query_ = Query(query);
+    try {
+        cursor_.emplace(DM->db.openCursor(*query_));
+    } catch (const Error&) {
+        // The rows of the previous query must not pass for the answer.
+        rows_ = {};
+        restart();
+        throw;
+    }
+    rows_ = cursor_->emptyRows();
+    bind();
+    restart();
+}
+
+void GridModel::setRows(RowSet rows)
+{
+    cursor_.reset();
+    query_.reset();
+    rows_ = std::move(rows);
+    bind();
+    restart();
+}
+
+void GridModel::bind()
+{
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        const bool showsData = column.kind != Column::Kind::Button && !column.field.empty();
+        bound_[i] = showsData && !rows_.columns().empty() ? rows_.column(column.field) : -1;
+        if (column.kind == Column::Kind::Lookup) {
+            choices_[i].clear();
+            for (const Record& choice : DM->db.select(column.source).records())
+                choices_[i][choice["ID"].toInt()] = choice[column.sourceField].toString();
+        }
+    }
+}
+
+void GridModel::setRecord(int row, const Record& record)
+{
+    addToTotals(sourceRow(row), -1);
+    rows_.set(sourceRow(row), record);
+    addToTotals(sourceRow(row), +1);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void GridModel::appendRecord(const Record& record)
+{
+    const bool bringsColumns = rows_.columns().empty();
+    rows_.append(record);
+    if (bringsColumns)
+        bind();
+    finish();
+}
+
+void GridModel::removeRecord(int row)
+{
+    rows_.remove(sourceRow(row));
+    restart();
+}
+
+void GridModel::setFilter(GridFilter filter)
+{
+    if (filter == filter_)
+        return;
+    filter_ = std::move(filter);
+    find_ = TextMatcher(filter_.find);
+    findsFigures_ = std::ranges::any_of(filter_.find, [](QChar c) { return c.isDigit(); });
+    contains_.clear();
+    for (const auto& [column, text] : filter_.contains)
+        contains_.emplace(column, text);
+    restart();
+}
+
+void GridModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 && sortColumn_ < 0)
+        return;
+    sortColumn_ = column;
+    sortOrder_ = order;
+    restart();
+}
+
+void GridModel::restart()
+{
+    beginResetModel();
+    shown_.clear();
+    scanned_ = 0;
+    std::ranges::fill(totals_, Decimal());
+    merge_.reset();
+    needsSort_ = sortColumn_ >= 0;
+    endResetModel();
+    work(0);
+}
+
+void GridModel::finish()
+{
+    do
+        work(sliceMilliseconds);
+    while (isBusy());
+}
+
+void GridModel::work(int milliseconds)
+{
+    // However slow the machine, a short list is complete after its first slice.
+    constexpr int leastSteps = 2;
+    QElapsedTimer clock;
+    clock.start();
+    const auto hasTime = [&](int steps) { return steps < leastSteps || clock.elapsed() < milliseconds; };
+
+    idle_.stop();
+    std::vector<int> accepted;
+    bool more = true;
+    try {
+        for (int steps = 0; more && hasTime(steps); ++steps)
+            more = step(accepted);
+    } catch (const DatabaseError& error) {
+        cursor_.reset();
+        if (!DM->db.recoverFrom(error))
+            throw;
+        return load(*query_);
+    }
+
+    int firstNewRow = rowCount();
+    if (!accepted.empty()) {
+        beginInsertRows({}, firstNewRow, firstNewRow + int(accepted.size()) - 1);
+        shown_.insert(shown_.end(), accepted.begin(), accepted.end());
+        endInsertRows();
+    }
+
+    for (int steps = 0; !more && needsSort_ && hasTime(steps); ++steps)
+        needsSort_ = mergeSome();
+    if (merge_ && !needsSort_) {
+        beginResetModel();
+        shown_ = std::move(merge_->from);
+        merge_.reset();
+        endResetModel();
+        firstNewRow = 0;
+    }
+
+    if (more || needsSort_)
+        idle_.start();
+    emit progressed(firstNewRow);
+}
+
+/// Takes in or looks at the next rows; false when none are left.
+bool GridModel::step(std::vector<int>& accepted)
+{
+    if (cursor_ && scanned_ == rows_.size() && !cursor_->fetch(rows_, rowsPerStep))
+        cursor_.reset();
+    for (const int end = std::min(rows_.size(), scanned_ + rowsPerStep); scanned_ < end; ++scanned_) {
+        if (accepts(scanned_)) {
+            accepted.push_back(scanned_);
+            addToTotals(scanned_, +1);
+        }
+    }
+    return cursor_ || scanned_ < rows_.size();
+}
+
+bool GridModel::accepts(int source) const
+{
+    for (const auto& [column, matcher] : contains_) {
+        if (!cellContains(source, column, matcher))
+            return false;
+    }
+    for (const auto& [column, texts] : filter_.oneOf) {
+        if (!texts.contains(cellText(source, column)))
+            return false;
+    }
+    if (find_.isEmpty())
+        return true;
+    for (int column = 0; column < int(columns_.size()); ++column) {
+        const Column& described = columns_[column];
+        if (described.isHidden || described.kind == Column::Kind::Check || bound_[column] < 0)
+            continue;
+        // Formatting numbers and dates is the slow part of a search, and a word is never among them.
+        const bool figures = rows_.type(source, bound_[column]) != Value::Type::Text && !described.show &&
+                             described.kind != Column::Kind::Lookup;
+        if ((findsFigures_ || !figures) && cellContains(source, column, find_))
+            return true;
+    }
+    return false;
+}
+
+bool GridModel::showsStoredText(int source, int column) const
+{
+    return bound_[column] >= 0 && !columns_[column].show && rows_.type(source, bound_[column]) == Value::Type::Text;
+}
+
+bool GridModel::cellContains(int source, int column, const TextMatcher& matcher) const
+{
+    return showsStoredText(source, column) ? matcher.foundIn(rows_.text(source, bound_[column]))
+                                           : matcher.foundIn(cellText(source, column));
+}
+
+void GridModel::addToTotals(int source, int sign)
+{
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        if (columns_[column].isSummed)
+            totals_[column] += Decimal::fromUnits(sign * rows_.ordinal(source, bound_[column]));
+    }
+}
+
+bool GridModel::precedes(int a, int b) const
+{
+    if (sortOrder_ == Qt::DescendingOrder)
+        std::swap(a, b);
+    const int column = bound_[sortColumn_];
+    if (column < 0)
+        return false;
+    if (columns_[sortColumn_].kind == Column::Kind::Lookup)
+        return collator_.compare(cellText(a, sortColumn_), cellText(b, sortColumn_)) < 0;
+    if (rows_.type(a, column) == Value::Type::Text || rows_.type(b, column) == Value::Type::Text) {
+        const QStringView first = rows_.text(a, column), second = rows_.text(b, column);
+        return !second.isEmpty() && (first.isEmpty() || collator_.compare(first, second) < 0);
+    }
+    return rows_.ordinal(a, column) < rows_.ordinal(b, column);
+}
+
+/// False once merge_->from is sorted.
+bool GridModel::mergeSome()
+{
+    if (!merge_)
+        merge_ = Merge{shown_};
+    auto& [from, to, run, left, right] = *merge_;
+    for (int comparisons = 0; comparisons < comparisonsPerStep && run < from.size(); ++comparisons) {
+        const std::size_t start = to.size() / (2 * run) * (2 * run);
+        const std::size_t middle = std::min(start + run, from.size());
+        const std::size_t end = std::min(middle + run, from.size());
+        if (to.size() == start) {
+            left = start;
+            right = middle;
+        }
+        const bool takeRight = left == middle || (right < end && precedes(from[right], from[left]));
+        to.push_back(from[takeRight ? right++ : left++]);
+        if (to.size() == from.size()) {
+            from.swap(to);
+            to.clear();
+            run *= 2;
+        }
+    }
+    return run < from.size();
+}
+
+Value GridModel::value(int row, int column) const
+{
+    return bound_[column] < 0 ? Value() : rows_.value(sourceRow(row), bound_[column]);
+}
+
+QString GridModel::cellText(int source, int column) const
+{
+    if (bound_[column] < 0)
+        return {};
+    const Column& described = columns_[column];
+    const Value value = rows_.value(source, bound_[column]);
+    if (described.show)
+        return described.show(value);
+    switch (described.kind) {
+    case Column::Kind::Number: {
+        const bool blank = !described.showsZero && value.toDecimal().rounded(described.format.maxDecimals).isZero();
+        return value.isNull() || blank ? QString() : described.format(value.toDecimal());
+    }
+    case Column::Kind::Check:
+        return value.toBool() ? "Evet" : "Hayır";
+    case Column::Kind::Lookup: {
+        const auto found = choices_[column].find(value.toInt());
+        return found == choices_[column].end() ? QString() : found->second;
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QStringList GridModel::distinctTexts(int column, int limit) const
+{
+    const int stored = bound_[column];
+    QSet<QStringView> seenTexts;
+    std::unordered_set<std::int64_t> seenFigures;
+    QSet<QString> texts;
+    for (int source = 0; stored >= 0 && source < rows_.size() && texts.size() < limit; ++source) {
+        const qsizetype seenBefore = seenTexts.size() + qsizetype(seenFigures.size());
+        const Value::Type type = rows_.type(source, stored);
+        if (type == Value::Type::Text || type == Value::Type::Null)
+            seenTexts.insert(rows_.text(source, stored));
+        else
+            seenFigures.insert(rows_.ordinal(source, stored));
+        if (seenTexts.size() + qsizetype(seenFigures.size()) > seenBefore)
+            texts.insert(cellText(source, column));
+    }
+    QStringList sorted = texts.values();
+    std::sort(sorted.begin(), sorted.end(), collator_);
+    return sorted;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(shown_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    const Column& column = columns_[index.column()];
+    if (role == Qt::DisplayRole && column.kind != Column::Kind::Check)
+        return text(index.row(), index.column()).replace(u'\n', u' ');
+    if (role == Qt::ToolTipRole && column.kind == Column::Kind::Button)
+        return column.hint;
+    if (role == Qt::TextAlignmentRole) {
+        const bool isNumber = column.kind == Column::Kind::Number;
+        return int(Qt::AlignVCenter | (isNumber            ? Qt::AlignRight
+                                       : column.isCentered ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft));
+    }
+    return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return columns_[section].caption;
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return columns_[section].hint;
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    const bool editable = index.isValid() && isEditable && isEditable(index.row(), index.column());
+    return QAbstractTableModel::flags(index) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/Text.h"
+#include "ui/Column.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QSet>
+#include <QTimer>
+
+#include <map>
+
+/// What narrows a grid's rows. The maps are keyed by column.
+struct GridFilter {
+    /// Must occur in one of the visible columns.
+    QString find;
+    /// The filter row: must occur in that column.
+    std::map<int, QString> contains;
+    /// The column filter: that column must show one of these texts.
+    std::map<int, QSet<QString>> oneOf;
+
+    bool operator==(const GridFilter&) const = default;
+};
+
+/// The rows of one Grid. Fetching, filtering, summing and sorting always cover all rows, and are done in short slices
+/// while the program is idle; a few hundred rows are ready as soon as the call that asked for them returns.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent);
+
+    void setColumns(std::vector<Column> columns);
+    const std::vector<Column>& columns() const { return columns_; }
+    /// The place in columns() of the column with this field.
+    int columnOf(std::string_view field) const;
+    void setColumnHidden(int column, bool hidden);
+
+    void load(const Query& query);
+    const std::optional<Query>& query() const { return query_; }
+    void setRows(RowSet rows);
+    const RowSet& rows() const { return rows_; }
+    /// The place in rows() of a row as shown.
+    int sourceRow(int row) const { return shown_.at(row); }
+    void setRecord(int row, const Record& record);
+    void appendRecord(const Record& record);
+    void removeRecord(int row);
+
+    const GridFilter& filter() const { return filter_; }
+    void setFilter(GridFilter filter);
+    /// Column -1 is the order of the rows themselves.
+    void sort(int column, Qt::SortOrder order) override;
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+
+    bool isBusy() const { return idle_.isActive(); }
+    /// Does all the remaining work now.
+    void finish();
+
+    Value value(int row, int column) const;
+    QString text(int row, int column) const { return cellText(sourceRow(row), column); }
+    Decimal total(int column) const { return totals_.at(column); }
+    /// The different texts of a column among all rows, sorted; at most `limit`.
+    QStringList distinctTexts(int column, int limit) const;
+    /// The IDs and texts that a look-up column offers.
+    const std::map<int, QString>& choices(int column) const { return choices_.at(column); }
+
+    std::function<bool(int row, int column)> isEditable;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    /// The rows shown from `firstNewRow` on are new; 0 after a reset.
+    void progressed(int firstNewRow);
+    void failed(const QString& message);
+
+private:
+    /// A bottom-up merge sort that can be left and taken up again.
+    struct Merge {
+        std::vector<int> from;
+        std::vector<int> to;
+        std::size_t run = 1;
+        std::size_t left = 0;
+        std::size_t right = 0;
+    };
+
+    void bind();
+    void restart();
+    void work(int milliseconds);
+    bool step(std::vector<int>& accepted);
+    bool accepts(int source) const;
+    bool cellContains(int source, int column, const TextMatcher& matcher) const;
+    void addToTotals(int source, int sign);
+    bool precedes(int a, int b) const;
+    bool mergeSome();
+    bool showsStoredText(int source, int column) const;
+    QString cellText(int source, int column) const;
+
+    std::vector<Column> columns_;
+    std::vector<std::map<int, QString>> choices_;
+    /// For each column its place in rows_, or -1.
+    std::vector<int> bound_;
+
+    std::optional<Query> query_;
+    std::optional<Cursor> cursor_;
+    RowSet rows_;
+    int scanned_ = 0;
+    std::vector<int> shown_;
+    std::vector<Decimal> totals_;
+
+    GridFilter filter_;
+    TextMatcher find_;
+    bool findsFigures_ = false;
+    std::map<int, TextMatcher> contains_;
+
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool needsSort_ = false;
+    std::optional<Merge> merge_;
+    QCollator collator_{QLocale(QLocale::Turkish)};
+
+    QTimer idle_;
+};

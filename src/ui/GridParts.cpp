@@ -1,0 +1,266 @@
+#include "ui/GridParts.h"
+
+#include "ui/Editors.h"
+#include "ui/Theme.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr int bandHeight = 26;
+constexpr int padding = 4;
+constexpr int filterButtonWidth = 14;
+
+QFont boldened(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+void fillPolygon(QPainter* painter, const QPolygonF& shape, QPointF at, const QColor& colour)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(shape.translated(at));
+}
+
+} // namespace
+
+GridHeader::GridHeader(GridModel* model, bool filterButtons, bool filterRow)
+    : QHeaderView(Qt::Horizontal), model_(model), filterButtons_(filterButtons), filterRowHeight_(filterRow ? 22 : 0)
+{
+    setMinimumSectionSize(20);
+    connect(this, &QHeaderView::sectionResized, this, &GridHeader::placeEditors);
+    connect(this, &QHeaderView::sectionMoved, this, &GridHeader::placeEditors);
+}
+
+void GridHeader::rebuild()
+{
+    qDeleteAll(std::exchange(editors_, {}));
+    if (filterRowHeight_ == 0)
+        return;
+    for (const Column& column : model_->columns()) {
+        QLineEdit* editor = editors_.emplace_back(new QLineEdit(this));
+        editor->setObjectName(QString::fromStdString("filter" + column.field));
+        editor->setFocusPolicy(Qt::ClickFocus);
+        editor->setToolTip("Süz: " + column.caption);
+        editor->setEnabled(column.kind != Column::Kind::Button);
+        connect(editor, &QLineEdit::textEdited, this, &GridHeader::filterTyped);
+    }
+    placeEditors();
+}
+
+std::map<int, QString> GridHeader::filterTexts() const
+{
+    std::map<int, QString> texts;
+    for (int column = 0; column < int(editors_.size()); ++column) {
+        if (!editors_[column]->text().isEmpty())
+            texts[column] = editors_[column]->text();
+    }
+    return texts;
+}
+
+void GridHeader::setFilterTexts(const std::map<int, QString>& texts)
+{
+    for (int column = 0; column < int(editors_.size()); ++column)
+        editors_[column]->setText(texts.contains(column) ? texts.at(column) : QString());
+}
+
+bool GridHeader::hasFilterButton(int column) const
+{
+    const Column& described = model_->columns()[column];
+    return filterButtons_ && described.kind != Column::Kind::Button && !described.field.empty();
+}
+
+int GridHeader::captionWidth(int column) const
+{
+    return QFontMetrics(boldened(font())).horizontalAdvance(model_->columns()[column].caption) + 2 * padding + 2 +
+           (hasFilterButton(column) ? filterButtonWidth : 0);
+}
+
+QSize GridHeader::sizeHint() const
+{
+    return {0, bandHeight + filterRowHeight_};
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
+{
+    const Column& described = model_->columns()[column];
+    painter->fillRect(rect, theme::band);
+    painter->setPen(theme::line);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    const QRect place = rect.adjusted(padding, 0, -padding - (hasFilterButton(column) ? filterButtonWidth : 0), 0);
+    const auto side = described.kind == Column::Kind::Number ? Qt::AlignRight
+                      : described.isCentered                 ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    painter->setFont(boldened(font()));
+    painter->setPen(theme::navy);
+    painter->drawText(place, side | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(described.caption, Qt::ElideRight, place.width()));
+
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (model_->sortColumn() == column) {
+        const qreal tip = model_->sortOrder() == Qt::AscendingOrder ? -2 : 2;
+        fillPolygon(painter, QPolygonF({{-4, -tip}, {4, -tip}, {0, tip}}), QPointF(rect.center().x(), 3), theme::gold);
+    }
+    if (hasFilterButton(column)) {
+        static const QPolygonF funnel({{-4, -4}, {4, -4}, {1, 0}, {1, 4}, {-1, 3}, {-1, 0}});
+        fillPolygon(painter, funnel, QPointF(rect.right() - filterButtonWidth / 2 - 1, rect.center().y() + 1),
+                    model_->filter().oneOf.contains(column) ? theme::gold : theme::line.darker(118));
+    }
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* event)
+{
+    constexpr int resizeGrip = 3;
+    const int x = event->position().toPoint().x();
+    const int column = logicalIndexAt(x);
+    if (column >= 0 && hasFilterButton(column) && event->button() == Qt::LeftButton) {
+        const int fromRight = sectionViewportPosition(column) + sectionSize(column) - x;
+        if (fromRight > resizeGrip && fromRight <= filterButtonWidth + padding) {
+            emit filterButtonClicked(column, mapToGlobal(QPoint(sectionViewportPosition(column), bandHeight)));
+            return;
+        }
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void GridHeader::updateGeometries()
+{
+    setViewportMargins(0, 0, 0, filterRowHeight_);
+    QHeaderView::updateGeometries();
+    placeEditors();
+}
+
+void GridHeader::placeEditors()
+{
+    for (int column = 0; column < int(editors_.size()); ++column) {
+        editors_[column]->setGeometry(sectionViewportPosition(column), bandHeight, sectionSize(column),
+                                      filterRowHeight_);
+        editors_[column]->setVisible(!isSectionHidden(column));
+    }
+}
+
+GridFooter::GridFooter(GridModel* model, QHeaderView* header) : model_(model), header_(header)
+{
+    setFixedHeight(bandHeight);
+}
+
+void GridFooter::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), theme::band);
+    painter.setFont(boldened(font()));
+    // A sum that is still growing is pale.
+    painter.setPen(model_->isBusy() ? theme::muted : theme::navy);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const Column& described = model_->columns()[column];
+        if (!described.isSummed || described.isHidden)
+            continue;
+        const QRect place(header_->sectionViewportPosition(column), 0, header_->sectionSize(column) - 2, height());
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         described.format(model_->total(column)));
+    }
+}
+
+GridDelegate::GridDelegate(GridModel* model, QTableView* view) : QStyledItemDelegate(view), model_(model), view_(view)
+{
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Column& column = model_->columns()[index.column()];
+    const bool editable = index.flags() & Qt::ItemIsEditable;
+    const bool focused = option.state & QStyle::State_HasFocus;
+
+    QStyleOptionViewItem cell = option;
+    cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (index.row() == view_->currentIndex().row())
+        painter->fillRect(cell.rect, editable ? QColor(0xff, 0xf8, 0xd9) : QColor(0xd9, 0xe3, 0xfa));
+    QStyledItemDelegate::paint(painter, cell, index);
+
+    QRect glyph(0, 0, 16, 16);
+    glyph.moveCenter(cell.rect.center());
+    if (column.kind == Column::Kind::Button) {
+        theme::icon(column.icon).paint(painter, glyph);
+    } else if (column.kind == Column::Kind::Check) {
+        cell.rect = glyph.adjusted(1, 1, -1, -1);
+        cell.state |= model_->value(index.row(), index.column()).toBool() ? QStyle::State_On : QStyle::State_Off;
+        view_->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cell, painter);
+    }
+    if (focused && (editable || column.kind == Column::Kind::Button)) {
+        painter->setPen(option.palette.color(QPalette::Highlight));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    // A text that does not fit its cell can be read in full as a tooltip.
+    const QString text = index.data().toString();
+    if (option.fontMetrics.horizontalAdvance(text) + 2 * padding <= option.rect.width())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), "<qt>" + text.toHtmlEscaped() + "</qt>", view);
+    return true;
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const Column& column = model_->columns()[index.column()];
+    if (column.kind == Column::Kind::Lookup) {
+        auto* editor = new QComboBox(parent);
+        editor->addItem(QString(), 0);
+        for (const auto& [id, text] : model_->choices(index.column()))
+            editor->addItem(text, id);
+        connect(editor, &QComboBox::activated, view_,
+                [this, editor] { emit view_->itemDelegate()->commitData(editor); });
+        return editor;
+    }
+    auto* editor = new NumberEdit({}, column.format);
+    editor->setParent(parent);
+    if (column.maxTypedLength > 0)
+        editor->setMaxTypedLength(column.maxTypedLength);
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const Value value = model_->value(index.row(), index.column());
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        list->setCurrentIndex(list->findData(value.toInt()));
+    else
+        static_cast<NumberEdit*>(editor)->setValue(value.toDecimal());
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    const auto* list = qobject_cast<QComboBox*>(editor);
+    const Value value = list ? Value::orNull(list->currentData().toInt()) : static_cast<NumberEdit*>(editor)->value();
+    if (value.toDecimal() != model_->value(index.row(), index.column()).toDecimal())
+        onEdited(index.row(), index.column(), value);
+}
+
+void GridDelegate::commitOpenEditor()
+{
+    if (QWidget* editor = view_->indexWidget(view_->currentIndex())) {
+        emit commitData(editor);
+        emit closeEditor(editor);
+    }
+}
+
+bool GridDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    // At once rather than queued, or keys typed right behind Enter would still land in this cell.
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        onEnter();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+}

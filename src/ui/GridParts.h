@@ -1,0 +1,83 @@
+#pragma once
+
+// The widgets that a Grid is made of. Forms use Grid.h.
+
+#include "ui/GridModel.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+/// Captions with sort marks and filter buttons, and the filter row under them.
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    GridHeader(GridModel* model, bool filterButtons, bool filterRow);
+
+    /// Makes the filter row's editors for the model's columns.
+    void rebuild();
+    void placeEditors();
+    std::map<int, QString> filterTexts() const;
+    void setFilterTexts(const std::map<int, QString>& texts);
+    /// The least width at which the caption can be read in full.
+    int captionWidth(int column) const;
+    QSize sizeHint() const override;
+
+signals:
+    void filterTyped();
+    void filterButtonClicked(int column, QPoint place);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    bool hasFilterButton(int column) const;
+
+    GridModel* model_;
+    bool filterButtons_;
+    int filterRowHeight_;
+    std::vector<QLineEdit*> editors_;
+};
+
+/// The sums, each under its column.
+class GridFooter : public QWidget {
+public:
+    GridFooter(GridModel* model, QHeaderView* header);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GridModel* model_;
+    QHeaderView* header_;
+};
+
+/// Paints check and button cells, and edits number and look-up cells in place.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(GridModel* model, QTableView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    /// Closes the open editor, if any, and takes its value.
+    void commitOpenEditor();
+
+    std::function<void(int row, int column, const Value& value)> onEdited;
+    std::function<void()> onEnter;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    GridModel* model_;
+    QTableView* view_;
+};

@@ -1,0 +1,82 @@
+#include "ui/Messages.h"
+
+#include "data/Refusal.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+int showBox(QWidget* owner, QMessageBox::Icon icon, QString text, const QString& caption,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    text.replace("\r\n", "\n").replace(u'\r', u'\n');
+    // On the heap, because the owner may be destroyed while the box waits.
+    const QPointer box = new QMessageBox(icon, caption, text, buttons, owner ? owner->window() : nullptr);
+    box->setTextFormat(Qt::PlainText);
+    if (buttons & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes);
+    const int answer = box->exec();
+    delete box;
+    return answer;
+}
+
+} // namespace
+
+void warn(QWidget* owner, const QString& text, const QString& caption)
+{
+    showBox(owner, QMessageBox::Warning, text, caption);
+}
+
+void inform(QWidget* owner, const QString& text, const QString& caption)
+{
+    showBox(owner, QMessageBox::Information, text, caption);
+}
+
+void showError(QWidget* owner, const QString& text, const QString& caption)
+{
+    showBox(owner, QMessageBox::Critical, text, caption);
+}
+
+bool ask(QWidget* owner, const QString& text, const QString& caption)
+{
+    return showBox(owner, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool guarded(QWidget* widget, const std::function<void()>& command)
+{
+    const QPointer owner = widget;
+    try {
+        command();
+        return true;
+    } catch (const Refusal& refusal) {
+        warn(owner, refusal.what(), refusal.caption);
+        if (owner && !refusal.editor.isEmpty()) {
+            if (auto* editor = owner->findChild<QWidget*>(refusal.editor))
+                editor->setFocus();
+        }
+    } catch (const std::exception& error) {
+        showError(owner, error.what());
+    }
+    return false;
+}
+
+void Notice::show() const
+{
+    static QPointer<QLabel> shown;
+    delete shown;
+    shown = new QLabel(text, nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    shown->setObjectName("BilgiPenceresi");
+    shown->setAttribute(Qt::WA_ShowWithoutActivating);
+    shown->setAlignment(Qt::AlignCenter);
+    shown->setStyleSheet(QString("background: %1; color: white; font-size: 15pt; font-weight: bold")
+                             .arg(isWarning ? "#b3261e" : "#1e7a46"));
+    shown->setFixedSize(300, 90);
+    shown->move(QGuiApplication::primaryScreen()->geometry().center() - shown->rect().center());
+    shown->show();
+    QTimer::singleShot(milliseconds, shown, &QObject::deleteLater);
+}

@@ -1,0 +1,25 @@
+#include "ui/WriteFrame.h"
+
+Outcome runWrite(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void(Transaction&)>& work)
+{
+    Outcome outcome = Outcome::Refused;
+    guarded(owner, [&] {
+        DM->login.require(kind.right);
+        if (kind.question && !ask(owner, kind.question, kind.questionCaption))
+            return;
+        try {
+            DM->db.write(work);
+        } catch (const Refusal&) {
+            throw;
+        } catch (const std::exception& error) {
+            outcome = Outcome::Failed;
+            kind.failure.show();
+            throw Error(QString("Hata Mesajı :") + error.what());
+        }
+        // From here on the write stands, whatever a listener makes of it.
+        outcome = Outcome::Done;
+        kind.success.show();
+        emit DM->changed(changes);
+    });
+    return outcome;
+}

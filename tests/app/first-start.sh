@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Takes the installed program through its first start on a real X server, by keyboard alone, as an ordinary user:
+# create the books, log in as Admin, add a user, get killed, start again and log in as that user.
+set -euo pipefail
+
+if [[ $1 != --drive ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    export ZIRKANO_HOME="$work/Kuyumcu Dükkânı"
+    "$(dirname "$0")/../../scripts/install.sh" "$1"
+    cp "$0" "$work/drive.sh"
+    as_user=()
+    if ((EUID == 0)); then
+        chown -R nobody "$work"
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    cd "$work"
+    "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LANG=C.UTF-8 ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" bash drive.sh --drive
+    exit
+fi
+
+trap 'kill $(jobs -p) 2>/dev/null; wait' EXIT
+eventually() {
+    for _ in {1..600}; do
+        "$@" 2>/dev/null && return
+        sleep 0.1
+    done
+    echo "Gave up on: $* (active window: $(xdotool getactivewindow getwindowname))" >&2
+    exit 1
+}
+is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1"* ]]; }
+# Waits for a window to have the keyboard, then presses keys.
+in_window() {
+    eventually is_active "$1"
+    shift
+    sleep 0.5
+    (($# == 0)) || xdotool key --delay 120 "$@"
+}
+is_gone() { ! kill -0 "$1"; }
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+eventually test -s display
+export DISPLAY=:$(<display)
+openbox &>/dev/null &
+eventually xdotool get_num_desktops >/dev/null
+
+login='KUYUMCULUK YÖNETİM SİSTEMİ - GİRİŞ' main='ZIRKANO - KUYUMCULUK'
+"$ZIRKANO_HOME/zirkano" &
+program=$!
+in_window Bilgi Return
+in_window 'Giriş Ayar' Return Return
+in_window "$login" a Return Return Return
+in_window "$main" alt+a Return F2
+in_window 'Yeni Kullanıcı' v e d a t Return 1 2 3 Return 1 2 3 F2
+eventually grep -qa VEDAT "$ZIRKANO_HOME/datalar/KYMCDATA$(date +%Y).FDB"
+
+# A second start warns, ends by itself and leaves the first one running.
+"$ZIRKANO_HOME/zirkano" &
+second=$!
+in_window 'Diverududu Uygulaması' Return
+wait $second
+kill -9 $program
+eventually is_gone $program
+
+"$ZIRKANO_HOME/zirkano" &
+in_window "$login" Up v Return Return 1 2 4 Return
+in_window UYARI Return
+in_window "$login" 1 2 3 Return
+in_window "$main"
+grep -q '^Adi=2' "$ZIRKANO_HOME/iniFile/SonKullanici.ini"

@@ -1,0 +1,49 @@
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "support/Books.h"
+
+#include <QDir>
+
+namespace {
+
+using Files = ProgramFolderTest;
+
+void put(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST_F(Files, IniValuesAreVerbatimAndForeignLinesSurvive)
+{
+    const QString path = ProgramYolu() + "settings.ini";
+    put(path, "; note\r\n[database]\r\nOther=1\r\nPORT = 3051\r\n\r\n[Image]\r\n");
+    IniFile::settings().set("Database", "Password", "a\\b,c;d=ğ").set("New", "Key", "x\n[Evil]").save();
+
+    EXPECT_EQ(IniFile::settings().read("Database", "Password"), "a\\b,c;d=ğ");
+    EXPECT_EQ(IniFile::settings().readInt("Database", "Port"), 3051);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QString(file.readAll()), "; note\r\n[database]\r\nOther=1\r\nPORT = 3051\r\nPassword=a\\b,c;d=ğ\r\n\r\n"
+                                       "[Image]\r\n[New]\r\nKey=x [Evil]\r\n");
+    EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Files, AnIniFileThatCannotBeReadOrWrittenIsAnError)
+{
+    EXPECT_THROW(IniFile{dataFolder()}, Error);
+    put(ProgramYolu() + "iniFile", "a file where the folder should be");
+    EXPECT_THROW(IniFile::named("a.ini").set("A", "B", 1).save(), Error);
+}
+
+TEST_F(Files, ListingIgnoresCaseAndEntersSubfolders)
+{
+    for (const char* name : {"A.FDB", "eski/b.fdb", ".gizli/C.FDB", "notlar.txt"})
+        put(dataFolder() + name, "");
+    EXPECT_EQ(DosyaListele(dataFolder(), "*.fdb"), QStringList({"A.FDB", "b.fdb"}));
+    EXPECT_TRUE(DosyaListele(dataFolder() + "yok", "*.fdb").isEmpty());
+}
+
+} // namespace

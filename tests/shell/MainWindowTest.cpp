@@ -1,0 +1,49 @@
+#include "MainWindowTest.h"
+
+#include "shell/MainMenu.h"
+#include "shell/users/uKullaniciList.h"
+#include "ui/Theme.h"
+
+#include <QToolBar>
+
+namespace {
+
+using MainWindow = MainWindowTest;
+
+TEST_F(MainWindow, AListIsOneTabAndTakesTheRightToRead)
+{
+    user.screenshot(&frmMain, "main");
+    user.click(&frmMain, "barKullaniciList");
+    user.click(&frmMain, "barKullaniciList");
+    EXPECT_EQ(frmMain.findChildren<TfrmKullaniciList*>().size(), 1);
+    user.press("Esc");
+    EXPECT_FALSE(frmMain.findTab<TfrmKullaniciList>());
+
+    dm.login.YetkiOku = false;
+    user.click(&frmMain, "barKullaniciList");
+    EXPECT_EQ(user.message(), "Kayıt OKUMA Yetkisine Sahip Değilsiniz..,Kayıt Okuma");
+    EXPECT_FALSE(frmMain.findTab<TfrmKullaniciList>());
+}
+
+TEST_F(MainWindow, TheToolBarSettingsOutliveTheProgram)
+{
+    user.click(&frmMain, "barEtiketGoster");
+    user.screenshot(&frmMain, "main-captions");
+    user.click(&frmMain, "barMainAracCubuk");
+
+    TfrmMain restarted;
+    restarted.start();
+    EXPECT_TRUE(child<QToolBar>(&restarted, "bmMainToolBar")->isHidden());
+    EXPECT_EQ(restarted.action("barMainAracCubuk")->text(), "Main Araç Çubuğu Göster");
+    EXPECT_EQ(restarted.action("barEtiketGoster")->text(), "Main Araç Etiket Gizle");
+}
+
+TEST_F(MainWindow, EveryVisibleMenuItemHasAnIcon)
+{
+    for (const Submenu& submenu : mainMenu) {
+        for (const MenuItem& item : submenu.items)
+            EXPECT_TRUE(submenu.hidden || !theme::icon(item.icon).pixmap(22).isNull()) << item.name;
+    }
+}
+
+} // namespace

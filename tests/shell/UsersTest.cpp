@@ -1,0 +1,99 @@
+#include "MainWindowTest.h"
+#include "shell/users/uKullaniciKayit.h"
+#include "shell/users/uKullaniciList.h"
+
+namespace {
+
+const QString noEditRight = "Kayıt DÜZENLEME Yetkisine Sahip Değilsiniz..,Kayıt Düzenleme";
+
+struct Users : MainWindowTest {
+    int addUser(const QString& name, KullaniciTipi type)
+    {
+        return insert("TBLKULLANICI", {{"KULLANICIADI", name}, {"KULLANICITIPI", type}});
+    }
+
+    /// What the user is told after setting the password of `id`.
+    QString changePassword(int id, const QString& alsoClick = {})
+    {
+        auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, id);
+        user.fill(form, "txtSifre", "yeni\nyeni");
+        if (!alsoClick.isEmpty())
+            user.click(form, alsoClick);
+        user.press("F2");
+        form->close();
+        return user.message() + user.notice();
+    }
+};
+
+TEST_F(Users, AreAddedEditedAndDeletedByKeyboard)
+{
+    user.click(&frmMain, "barKullaniciList");
+    auto* grid = child<Grid>(&frmMain, "grKullanicilar");
+    user.press("F2");
+    user.type("ali\ngizli\n");
+    user.press("F2");
+    EXPECT_EQ(user.message(), "Bir Şifre belirlemeniz gerekmektedir. Bir Şifre Giriniz...");
+    EXPECT_EQ(focusedName(), "txtSifre");
+    user.type("\ngizli\n ");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Kaydedildi...");
+    EXPECT_EQ(columnTexts(grid, "KULLANICIADI"), QStringList({"Admin", "ALİ"}));
+    user.screenshot(shown<TfrmKullaniciKayit>(), "user");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+    EXPECT_EQ(row("SELECT EKLE, DUZENLE, SIL, OKU FROM TBLKULLANICI WHERE ID = 2"), "1|0|0|0");
+    EXPECT_TRUE(logIn(dm.db, 2, "gizli"));
+    user.click(shown<TfrmKullaniciKayit>(), "barKapat");
+    user.screenshot(&frmMain, "users");
+
+    user.press("Del");
+    EXPECT_EQ(user.message(), "Admin Kullanıcı SİLİNEMEZ...");
+    user.press("Down");
+    user.press("Del");
+    user.click(shown<TfrmKullaniciKayit>(), "barSil");
+    EXPECT_EQ(user.message(), "KAYIT SİLİNECEKTİR. SİLİNSİN Mİ?");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_FALSE(findShown<TfrmKullaniciKayit>());
+}
+
+TEST_F(Users, NamesAreComparedExactly)
+{
+    addUser("Veli", KullaniciTipi::Kullanici);
+    for (const char* outcome : {"Kaydedildi...", "Kullanıcı tanımlıdır. farklı bir kullanıcı adı yazılmalıdır."}) {
+        showRecord<TfrmKullaniciKayit>(&frmMain, Mode::New);
+        user.type("veli\nx\nx");
+        user.press("F2");
+        EXPECT_EQ(user.message() + user.notice(), outcome);
+    }
+}
+
+TEST_F(Users, OnlyManagersChangeOthersAndOnlyAdminChangesAdmin)
+{
+    const int clerk = addUser("TEZGAHTAR", KullaniciTipi::Kullanici);
+    const int manager = addUser("ADMIN", KullaniciTipi::Yonetici);
+
+    dm.login = logIn(dm.db, clerk, "").value();
+    EXPECT_EQ(changePassword(clerk), "Güncellendi...");
+    EXPECT_EQ(changePassword(clerk, "chkSilebilir"), noEditRight);
+    EXPECT_EQ(changePassword(addUser("ÇIRAK", KullaniciTipi::Misafir)), noEditRight);
+    user.click(showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Delete, clerk), "barSil");
+    EXPECT_EQ(user.message(), "Kayıt SİLME Yetkisine Sahip Değilsiniz..,Kayıt Silme");
+
+    dm.login = logIn(dm.db, manager, "").value();
+    EXPECT_EQ(changePassword(clerk, "chkSilebilir"), "Güncellendi...");
+    EXPECT_EQ(changePassword(1), noEditRight);
+
+    dm.login = logIn(dm.db, 1, "").value();
+    EXPECT_EQ(changePassword(1), "Güncellendi...");
+}
+
+TEST_F(Users, SavingOneThatWasDeletedMeanwhileFails)
+{
+    showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, addUser("GİDEN", KullaniciTipi::Misafir));
+    execute("DELETE FROM TBLKULLANICI WHERE ID = 2");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Dikkat Kaydedilmedi...");
+    EXPECT_THAT(user.message().toStdString(), testing::StartsWith("Hata Mesajı :Kayıt bulunamadı."));
+}
+
+} // namespace

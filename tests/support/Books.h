@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/uDm.h"
+#include "support/Printing.h"
+
+#include <QTemporaryDir>
+
+/// A program folder of its own, with blanks and Turkish letters in its path, that holds only the template.
+class ProgramFolderTest : public testing::Test {
+protected:
+    ProgramFolderTest();
+    ~ProgramFolderTest() override;
+
+    /// Copies the template to "datalar/TEST.FDB".
+    void createBooks();
+    /// Starts a Firebird server on the program folder, on loopback and a free port; it is stopped after the test.
+    /// The embedded engine must let go of the books first.
+    void startServer();
+    void stopServer();
+    /// `kill -9`; startServer() brings it back on the same port.
+    void killServer();
+
+    static constexpr const char* booksFile = "TEST.FDB";
+
+private:
+    QTemporaryDir folder_;
+    int port_ = 0;
+
+protected:
+    TDM dm;
+};
+
+/// The IDs that the seed gives.
+namespace seeded {
+constexpr int urun22Ayar = 2, urunCeyrek = 7, urunLira = 15, urunDolar = 16;
+constexpr int stokBilezik = 1, stokCeyrek = 3, stokLira = 10, stokDolar = 11;
+constexpr int kasa = 1, bnkHsp = 1;
+} // namespace seeded
+
+/// Freshly seeded books, opened by the embedded engine, with "Admin" logged in.
+class BooksTest : public ProgramFolderTest {
+protected:
+    BooksTest();
+
+    /// Reconnects to the same books over TCP.
+    void moveToServer();
+
+    Value scalar(const QString& sql) { return dm.db.scalar({sql}); }
+    /// The first row's values, joined by "|": a whole row can be compared at a glance.
+    QString row(const QString& sql) { return rows(sql).value(0); }
+    QStringList rows(const QString& sql);
+    int count(const QString& tableAndCondition) { return scalar("SELECT COUNT(*) FROM " + tableAndCondition).toInt(); }
+    void execute(const QString& sql);
+    int insert(const QString& table, const Record& columns);
+    int addCari(const QString& title);
+};

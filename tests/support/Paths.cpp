@@ -1,0 +1,11 @@
+#include "support/Paths.h"
+
+QString sourceFolder()
+{
+    return SOURCE_DIR "/";
+}
+
+QString buildFolder()
+{
+    return BUILD_DIR "/";
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+/// With a trailing "/".
+QString sourceFolder();
+QString buildFolder();

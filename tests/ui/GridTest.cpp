@@ -1,0 +1,137 @@
+#include "data/Queries.h"
+#include "support/User.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+struct GridTest : FormTest {
+    GridTest()
+    {
+        grid.resize(700, 400);
+        grid.show();
+        grid.activateWindow();
+        grid.setFocus();
+        user.settle();
+    }
+
+    void addPrices(int count)
+    {
+        execute(QString("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < %1) DO BEGIN i = i + 1; "
+                        "INSERT INTO TBLAPIFIYAT (NAME, ALISFIYAT) SELECT 'SATIR ' || n, MOD(n * 7919, %1) "
+                        "FROM (SELECT GEN_ID(GEN_TBLAPIFIYAT_ID, 0) + 1 AS n FROM RDB$DATABASE); END END")
+                    .arg(count));
+        grid.setColumns({col::text("Ad", "NAME"), col::amount("Fiyat", "ALISFIYAT").summed()});
+        grid.load({"SELECT * FROM TBLAPIFIYAT ORDER BY ID"});
+    }
+
+    Grid grid{"grid"};
+};
+
+TEST_F(GridTest, FirstRowsComeAtOnceAndFindSortAndSumCoverTheRest)
+{
+    addPrices(5000);
+    EXPECT_TRUE(grid.isLoading());
+    EXPECT_GT(grid.rowCount(), 50);
+    EXPECT_EQ(grid.currentId(), 1);
+
+    grid.sortBy("ALISFIYAT", Qt::DescendingOrder);
+    ASSERT_TRUE(user.waitUntil([&] { return !grid.isLoading(); }));
+    EXPECT_EQ(grid.currentId(), 1);
+    EXPECT_EQ(grid.total("ALISFIYAT"), 4999 * 5000 / 2);
+    for (int row = 0; row < 5000; ++row)
+        ASSERT_EQ(grid.record(row)["ALISFIYAT"], 4999 - row);
+
+    grid.find("satır 5000");
+    EXPECT_EQ(columnTexts(&grid, "ALISFIYAT"), QStringList{""});
+    grid.find("4.999,00");
+    EXPECT_EQ(grid.total("ALISFIYAT"), 4999);
+}
+
+TEST_F(GridTest, ARefreshStaysOnItsRowOrNextToADeletedOne)
+{
+    addPrices(3000);
+    grid.setCurrentId(2500);
+    grid.finishLoading();
+    execute("DELETE FROM TBLAPIFIYAT WHERE ID < 10");
+    grid.refresh();
+    grid.finishLoading();
+    EXPECT_EQ(grid.currentId(), 2500);
+
+    execute("DELETE FROM TBLAPIFIYAT WHERE ID = 2500");
+    grid.refresh();
+    grid.finishLoading();
+    EXPECT_EQ(grid.currentId(), 2501);
+}
+
+TEST_F(GridTest, FilterRowColumnFilterAndTurkishOrder)
+{
+    grid.setColumns({col::text("Ad", "STOKADI"), col::brief("Tip", "URUNTIPI"), col::brief("Kod", "KOD").hidden()});
+    grid.load(QryStokLkp2());
+    QHeaderView* header = grid.view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(columnTexts(&grid, "STOKADI").mid(4, 3), QStringList({"ATA ALTIN", "ÇEYREK ALTIN", "DOLAR"}));
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->length() - 8, 10));
+    QMenu* choices = shown<QMenu>();
+    ASSERT_EQ(choices->actions().last()->text(), "Döviz");
+    choices->actions().last()->trigger();
+    choices->close();
+    user.fill(&grid, "filterSTOKADI", "turk");
+    user.screenshot(&grid, "grid");
+    EXPECT_EQ(columnTexts(&grid, "STOKADI"), QStringList{"TÜRK LİRASI"});
+
+    grid.clearFilter();
+    EXPECT_EQ(grid.rowCount(), 12);
+    EXPECT_TRUE(header->isSectionHidden(2));
+}
+
+TEST_F(GridTest, CellsAreEditedInPlaceAndARefusedValueIsNotTaken)
+{
+    grid.setColumns({
+        col::quantity("Gram", "GRAMI").editable(),
+        col::money("Tutar", "TUTAR").summed(),
+        col::lookup("Kasa", "KASAID", QryKasaLkp2(), "KASAADI").editable(),
+        col::button({}, "Sil", "edit-delete", "Kaydı Sil", [&] { grid.removeRecord(grid.currentRow()); }),
+    });
+    grid.beforePost = [](Record& row, const std::string&) { row.set("TUTAR", row["GRAMI"].toDecimal() * 2000000); };
+    grid.appendRecord({{"GRAMI", 0}, {"TUTAR", 0}, {"KASAID", Value()}});
+    user.type("1.5\nM");
+    EXPECT_TRUE(grid.post());
+    EXPECT_EQ(grid.text(0, "KASAID"), "MERKEZ");
+    EXPECT_EQ(grid.total("TUTAR"), 3000000);
+
+    grid.setCurrentField("GRAMI");
+    user.type("99999999999");
+    EXPECT_FALSE(grid.post());
+    EXPECT_EQ(user.message(), "Sayı hesaplanamayacak kadar büyük.");
+    EXPECT_EQ(grid.text(0, "GRAMI"), "1,5");
+
+    grid.setCurrentField("Sil");
+    user.press("Space");
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.total("TUTAR"), 0);
+}
+
+TEST_F(GridTest, TheLayoutOutlivesTheGrid)
+{
+    const std::vector columns{col::text("A", "A"), col::text("B", "B"), col::text("C", "C")};
+    grid.setColumns(columns);
+    grid.setColumnVisible("B", false);
+    grid.view()->horizontalHeader()->moveSection(2, 0);
+    grid.view()->setColumnWidth(0, 77);
+    grid.saveLayout("a.ini");
+
+    Grid next("next");
+    next.setColumns(columns);
+    next.restoreLayout("a.ini");
+    next.setRows({});
+    EXPECT_FALSE(next.isColumnVisible("B"));
+    EXPECT_EQ(next.view()->horizontalHeader()->visualIndex(2), 0);
+    EXPECT_EQ(next.view()->columnWidth(0), 77);
+}
+
+} // namespace
