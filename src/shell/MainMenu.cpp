@@ -57,7 +57,7 @@ const std::vector<Submenu> mainMenu = {
     {"barSubFis", "&Fişler", {
         {"barFisList", "Fiş Listesi", "view-list-details", "Ctrl+6"},
         {"barYNakitSatisFisKyt", "Nakit Satış Fişi", "view-financial-account-cash", "Shift+1", group},
-        {"barYNakitAlisFisKyt", "Nakit Alış Fişi", "view-currency-list", "Shift+2"},
+        {"barYNakitAlisFisKyt", "Nakit Alış Fişi", "view-financial-account-savings", "Shift+2"},
         {"barYSatisFisKyt", "Satış Fişi", "document-export", "Shift+3", group},
         {"barYAlisFisKyt", "Alış Fişi", "document-import", "Shift+4"},
         {"barYEmanetCikisKyt", "Emanet Çıkış", "arrow-up-double", "Shift+5", group},

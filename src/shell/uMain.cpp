@@ -168,6 +168,8 @@ void TfrmMain::showCaptions(bool shown)
         if (described.flags & ToolButton::KeepsCaption)
             continue;
         auto* button = static_cast<QToolButton*>(bmMainToolBar->widgetForAction(action(described.name)));
+        // The room of the missing caption keeps the icon in line with those of the buttons that keep theirs.
+        button->setStyleSheet(shown ? "" : "QToolButton { padding-bottom: 19px; }");
         button->setToolButtonStyle(shown ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
         // With captions a button may be narrower than its 90, so that the whole row fits a small screen.
         button->setMinimumWidth(shown ? 0 : 40);

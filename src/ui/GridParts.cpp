@@ -191,7 +191,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     } else if (column.kind == Column::Kind::Check) {
         cell.rect = glyph.adjusted(1, 1, -1, -1);
         cell.state |= model_->value(index.row(), index.column()).toBool() ? QStyle::State_On : QStyle::State_Off;
-        view_->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cell, painter);
+        view_->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &cell, painter);
     }
     if (focused && (editable || column.kind == Column::Kind::Button)) {
         painter->setPen(option.palette.color(QPalette::Highlight));

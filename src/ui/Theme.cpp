@@ -4,10 +4,13 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSvgRenderer>
 #include <QTranslator>
 
 namespace theme {
 namespace {
+
+const QString iconFolder = "/usr/share/icons";
 
 constexpr const char* styleSheet = R"(
 QToolBar { background: white; border: none; border-bottom: 1px solid #d5dae3; padding: 3px; spacing: 2px; }
@@ -94,7 +97,7 @@ void apply()
     if (translator->load("qtbase_tr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << iconFolder);
     QIcon::setThemeName("breeze");
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(lightPalette());
@@ -111,11 +114,12 @@ QIcon icon(const QString& name)
 QIcon tile(const QString& name, const QColor& colour)
 {
     constexpr int side = 64;
-    constexpr int glyphSide = 44;
+    constexpr int glyphSide = 52;
     QPixmap glyph(glyphSide, glyphSide);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
-    icon(name).paint(&painter, glyph.rect());
+    // The theme never enlarges a glyph, and its large versions of some are filled pictures.
+    QSvgRenderer(iconFolder + "/breeze/actions/22/" + name + ".svg").render(&painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(glyph.rect(), Qt::white);
     painter.end();
@@ -127,9 +131,7 @@ QIcon tile(const QString& name, const QColor& colour)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRoundedRect(picture.rect(), 12, 12);
-    // Twice, because Breeze's lines are too thin for white on colour.
-    for (int shift = 0; shift < 2; ++shift)
-        painter.drawPixmap((side - glyphSide) / 2 + shift, (side - glyphSide) / 2, glyph);
+    painter.drawPixmap((side - glyphSide) / 2, (side - glyphSide) / 2, glyph);
     painter.end();
     return picture;
 }
