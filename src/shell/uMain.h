@@ -60,6 +60,8 @@ public:
     }
 
     void runMenuItem(const QString& name) override;
+    void openMovement(QWidget* owner, const Ledger& ledger, int movementId, Mode mode) override;
+    void openVoucher(QWidget* owner, int fisId, Mode mode) override;
 
 signals:
     /// The program is to end.
