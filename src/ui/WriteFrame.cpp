@@ -2,13 +2,18 @@
 
 Outcome runWrite(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void(Transaction&)>& work)
 {
+    return runFramed(owner, kind, changes, [&] { DM->db.write(work); });
+}
+
+Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void()>& command)
+{
     Outcome outcome = Outcome::Refused;
     guarded(owner, [&] {
         DM->login.require(kind.right);
         if (kind.question && !ask(owner, kind.question, kind.questionCaption))
             return;
         try {
-            DM->db.write(work);
+            command();
         } catch (const Refusal&) {
             throw;
         } catch (const std::exception& error) {

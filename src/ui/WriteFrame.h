@@ -39,3 +39,6 @@ enum class Outcome {
 /// failure path. `work` may run more than once and may be rolled back, so it leaves the form alone; the form takes
 /// over the results after Outcome::Done.
 Outcome runWrite(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void(Transaction&)>& work);
+/// The same frame around a command that ends in a Connection::write() of its own, because it has something slow to do
+/// first for which no other station should wait.
+Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void()>& command);
