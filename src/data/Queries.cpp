@@ -49,7 +49,7 @@ Query QryKullanicilar()
 
 Query QryFirmaBil()
 {
-    return {"SELECT * FROM TBLFIRMABIL ORDER BY ID"};
+    return {"SELECT * FROM TBLFIRMABIL ORDER BY FIRMAADI, ID"};
 }
 
 Query QryBankalar()
