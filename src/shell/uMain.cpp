@@ -39,6 +39,7 @@ TfrmMain::TfrmMain()
     buildToolBar();
     buildStatusBar();
 
+    bindToolCommands();
     bindWindowCommands();
 }
 

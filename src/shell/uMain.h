@@ -59,6 +59,7 @@ public:
         });
     }
 
+    void pickDefinition(QWidget* owner, Definition kind, std::function<void(int id)> VeriAl) override;
     void runMenuItem(const QString& name) override;
     void openMovement(QWidget* owner, const Ledger& ledger, int movementId, Mode mode) override;
     void openVoucher(QWidget* owner, int fisId, Mode mode) override;
@@ -78,6 +79,7 @@ private:
     void showToolBar(bool shown);
     void showCaptions(bool shown);
 
+    void bindToolCommands();
     void bindWindowCommands();
 
     Desk* desk_ = new Desk;
