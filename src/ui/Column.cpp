@@ -23,9 +23,14 @@ Column Column::hidden() const
     return changed(*this, &Column::isHidden, true);
 }
 
-Column Column::summed() const
+Column Column::summed(std::optional<NumberFormat> shownAs) const
 {
-    return changed(*this, &Column::isSummed, true);
+    return changed(changed(*this, &Column::isSummed, true), &Column::footerFormat, std::move(shownAs));
+}
+
+Column Column::averaged(std::optional<NumberFormat> shownAs) const
+{
+    return changed(summed(std::move(shownAs)), &Column::isAveraged, true);
 }
 
 Column Column::editable(int maxLength) const

@@ -16,10 +16,12 @@ struct Column {
     bool stretches = false;
     bool isHidden = false;
     bool isSummed = false;
+    bool isAveraged = false;
     bool isEditable = false;
     bool isCentered = false;
     bool showsZero = false;
     NumberFormat format;
+    std::optional<NumberFormat> footerFormat;
     int maxTypedLength = 0;
     std::function<QString(const Value&)> show;
     Query source;
@@ -29,8 +31,9 @@ struct Column {
     std::function<void()> onClick;
 
     Column hidden() const;
-    /// Adds its sum to the footer.
-    Column summed() const;
+    /// Adds its sum, or its mean, to the footer; in the column's own format unless another is given.
+    Column summed(std::optional<NumberFormat> shownAs = {}) const;
+    Column averaged(std::optional<NumberFormat> shownAs = {}) const;
     /// For number and look-up columns of rows held in memory.
     Column editable(int maxLength = 0) const;
     Column wide(int pixels) const;

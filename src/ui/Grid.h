@@ -77,7 +77,7 @@ public:
     /// All rows as shown, after loading has finished.
     std::vector<Record> records();
     QString text(int row, std::string_view field) const;
-    /// The sum of a summed column over all rows that pass the filters.
+    /// The sum of a summed column, or the mean of an averaged one, over all rows that pass the filters.
     Decimal total(std::string_view field);
 
     /// -1 without rows.

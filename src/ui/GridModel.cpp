@@ -255,6 +255,11 @@ void GridModel::addToTotals(int source, int sign)
     }
 }
 
+Decimal GridModel::total(int column) const
+{
+    return columns_.at(column).isAveraged && rowCount() > 0 ? totals_[column] / rowCount() : totals_[column];
+}
+
 bool GridModel::precedes(int a, int b) const
 {
     if (sortOrder_ == Qt::DescendingOrder)

@@ -58,7 +58,8 @@ public:
 
     Value value(int row, int column) const;
     QString text(int row, int column) const { return cellText(sourceRow(row), column); }
-    Decimal total(int column) const { return totals_.at(column); }
+    /// The sum of a summed column, the mean of an averaged one.
+    Decimal total(int column) const;
     /// The different texts of a column among all rows, sorted; at most `limit`.
     QStringList distinctTexts(int column, int limit) const;
     /// The IDs and texts that a look-up column offers.

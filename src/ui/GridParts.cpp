@@ -164,7 +164,7 @@ void GridFooter::paintEvent(QPaintEvent*)
             continue;
         const QRect place(header_->sectionViewportPosition(column), 0, header_->sectionSize(column) - 2, height());
         painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                         described.format(model_->total(column)));
+                         described.footerFormat.value_or(described.format)(model_->total(column)));
     }
 }
 
