@@ -469,6 +469,16 @@ CREATE INDEX IX_FISTAHODM_FIS ON TBLFISTAHODM (FISID);
 CREATE INDEX IX_FIS_CARI ON TBLFIS (CARIID);
 CREATE INDEX IX_FIS_VADE ON TBLFIS (VADEDRMID, VADESI);
 
+/* Whether a stock item is in use. */
+CREATE INDEX IX_CARIHRKT_STOK ON TBLCARIURUNHRKT (STOKID);
+CREATE INDEX IX_KASAHRKT_STOK ON TBLKASAURUNHRKT (STOKID);
+CREATE INDEX IX_BNKHSPHRKT_STOK ON TBLBNKHSPURUNHRKT (STOKID);
+
+/* Vouchers by date and time: the newest first, and the oldest day first with its newest voucher on top. An index runs
+   in one direction only, so the second turns the clock of each day backwards. */
+CREATE DESC INDEX IX_FIS_MOMENT ON TBLFIS (TARIH, SAAT, ID);
+CREATE INDEX IX_FIS_DAYS ON TBLFIS COMPUTED BY (TARIH + (TIME '00:00' + (TIME '23:59:59.9999' - COALESCE(SAAT, TIME '00:00'))));
+
 /* The few rows that are in the recycle bin, on hold, or openings. An index on the bare column would tempt the
    optimizer to use it for the many other rows too, so these serve only a query that spells the same expression. */
 CREATE INDEX IX_CARIHRKT_BIN ON TBLCARIURUNHRKT COMPUTED BY (NULLIF(SILINDIID, 0));

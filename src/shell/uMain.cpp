@@ -41,6 +41,7 @@ TfrmMain::TfrmMain()
 
     bindToolCommands();
     bindWindowCommands();
+    bindStokCommands();
 }
 
 TfrmMain::~TfrmMain()

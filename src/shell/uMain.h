@@ -81,6 +81,7 @@ private:
 
     void bindToolCommands();
     void bindWindowCommands();
+    void bindStokCommands();
 
     Desk* desk_ = new Desk;
     QToolBar* bmMainToolBar = nullptr;
