@@ -5,17 +5,18 @@ namespace {
 /// What the statements of an item and of a product group have in common, between their labour and their unit.
 std::vector<Column> statementColumns(std::vector<Column> figures, const QString& unitCaption)
 {
-    figures.insert(figures.end(), {
-        summedFigure("Miktar", "TOPMIKTAR", formats::quantity),
-        col::number("Fiyat", "BIRIMFIYAT", formats::unitPrice, 80),
-        summedFigure("Tutar", "TUTAR", formats::money, 110).hidden(),
-        col::number("İsk.%", "ISKORAN", formats::rate, 70).averaged(formats::amount).hidden(),
-        summedFigure("İskonto", "ISKTUTAR", formats::money, 100).hidden(),
-        col::number("Kdv", "KDVORAN", formats::wholeRate, 50).hidden(),
-        summedFigure("Kdv Tutar", "KDVTUTAR", formats::money, 100).hidden(),
-        summedFigure("Net Tutar", "NETTUTAR", formats::money, 110),
-        col::brief(unitCaption, "HESAPBIRIM", 50),
-    });
+    figures.insert(figures.end(),
+                   {
+                       summedFigure("Miktar", "TOPMIKTAR", formats::quantity),
+                       col::number("Fiyat", "BIRIMFIYAT", formats::unitPrice, 80),
+                       summedFigure("Tutar", "TUTAR", formats::money, 110).hidden(),
+                       col::number("İsk.%", "ISKORAN", formats::rate, 70).averaged(formats::amount).hidden(),
+                       summedFigure("İskonto", "ISKTUTAR", formats::money, 100).hidden(),
+                       col::number("Kdv", "KDVORAN", formats::wholeRate, 50).hidden(),
+                       summedFigure("Kdv Tutar", "KDVTUTAR", formats::money, 100).hidden(),
+                       summedFigure("Net Tutar", "NETTUTAR", formats::money, 110),
+                       col::brief(unitCaption, "HESAPBIRIM", 50),
+                   });
     return lineColumns(figures);
 }
 
@@ -29,12 +30,9 @@ Column summedFigure(const QString& caption, const char* field, const NumberForma
 std::vector<Column> lineColumns(const std::vector<Column>& figures)
 {
     std::vector<Column> columns{
-        col::text("Ünvan / Şirket", "UNVANSIRKET", 150),
-        col::brief("Fiş Kodu", "KOD", 104),
-        col::moment("İşlem Tarihi", "ISLEMTARIH"),
-        col::brief("Fiş Tipi", "FISTIPI"),
-        col::text("Açıklama", "ACIKLAMA", 110),
-        col::text("Hesap Grubu", "URUNGRUPADI", 100),
+        col::text("Ünvan / Şirket", "UNVANSIRKET", 150), col::brief("Fiş Kodu", "KOD", 104),
+        col::moment("İşlem Tarihi", "ISLEMTARIH"),       col::brief("Fiş Tipi", "FISTIPI"),
+        col::text("Açıklama", "ACIKLAMA", 110),          col::text("Hesap Grubu", "URUNGRUPADI", 100),
         col::text("Stok Adı", "STOKADI", 180),
     };
     columns.insert(columns.end(), figures.begin(), figures.end());

@@ -32,7 +32,9 @@ Query listQuery(const QString& select, const QString& alias, int apid, UrunFilte
 {
     QString where = " WHERE " + sql::aktifPasif(alias);
     if (filter != UrunFilter::All)
-        where += QString(" AND u.URUNTIPIID %1 %2").arg(filter == UrunFilter::OnlyDoviz ? "=" : "<>").arg(int(UrunTipi::Doviz));
+        where += QString(" AND u.URUNTIPIID %1 %2")
+                     .arg(filter == UrunFilter::OnlyDoviz ? "=" : "<>")
+                     .arg(int(UrunTipi::Doviz));
     return {select + where + " ORDER BY " + alias + ".ID", {{"APID", apid}}};
 }
 
@@ -51,8 +53,10 @@ Query linesWith(Reader& db, const QString& column, int id)
     }
     // Only the keys are sorted; the wide texts are joined afterwards.
     const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h LEFT JOIN TBLFIS f ON f.ID = h.FISID "
-                               "WHERE h.SILINDIID = 0 AND h." + column + " = :ID" + newestFirst + ", h.ID";
-    return {selectFisLines("(" + sortedKeys + ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID LEFT JOIN TBLFIS f ON f.ID = h.FISID"),
+                               "WHERE h.SILINDIID = 0 AND h." +
+                               column + " = :ID" + newestFirst + ", h.ID";
+    return {selectFisLines("(" + sortedKeys +
+                           ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID LEFT JOIN TBLFIS f ON f.ID = h.FISID"),
             parameters};
 }
 
@@ -60,17 +64,21 @@ Query linesWith(Reader& db, const QString& column, int id)
 
 Query QryStok(int apid, UrunFilter filter)
 {
-    return listQuery("SELECT " + listColumns("s") + ", s.STOKADI, g.GRUPADI, s.BARKOD, s.QRKOD, s.ADETI, s.GRAMI, "
-                     "s.ALISISCILIK, s.SATISISCILIK, " + codes::stokYeri.sql("s.STOKYERIID") + " AS STOKYERI "
-                     "FROM TBLSTOK s LEFT JOIN TBLSTOKURUN u ON u.ID = s.URUNID "
-                     "LEFT JOIN TBLSTOKGRUP g ON g.ID = s.STOKGRUPID",
+    return listQuery("SELECT " + listColumns("s") +
+                         ", s.STOKADI, g.GRUPADI, s.BARKOD, s.QRKOD, s.ADETI, s.GRAMI, "
+                         "s.ALISISCILIK, s.SATISISCILIK, " +
+                         codes::stokYeri.sql("s.STOKYERIID") +
+                         " AS STOKYERI "
+                         "FROM TBLSTOK s LEFT JOIN TBLSTOKURUN u ON u.ID = s.URUNID "
+                         "LEFT JOIN TBLSTOKGRUP g ON g.ID = s.STOKGRUPID",
                      "s", apid, filter);
 }
 
 Query QryStokUrun(int apid, UrunFilter filter)
 {
-    return listQuery("SELECT " + listColumns("u") + ", u.MILYEMDEGERI, u.GRAMGIRIS, u.GRAMCIKIS, u.GRAMKALAN, "
-                     "u.ADETGIRIS, u.ADETCIKIS, u.ADETKALAN FROM TBLSTOKURUN u",
+    return listQuery("SELECT " + listColumns("u") +
+                         ", u.MILYEMDEGERI, u.GRAMGIRIS, u.GRAMCIKIS, u.GRAMKALAN, "
+                         "u.ADETGIRIS, u.ADETCIKIS, u.ADETKALAN FROM TBLSTOKURUN u",
                      "u", apid, filter);
 }
 
@@ -87,7 +95,8 @@ Query QryStokUrunLkp()
 QString selectFisLines(const QString& from)
 {
     return "SELECT h.ID, h.FISID, c.UNVANSIRKET, f.KOD, " + sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " +
-           codes::islemTipi.sql("f.FISTIPIID") + " AS FISTIPI, f.ACIKLAMA, u.URUNGRUPADI, s.STOKADI, "
+           codes::islemTipi.sql("f.FISTIPIID") +
+           " AS FISTIPI, f.ACIKLAMA, u.URUNGRUPADI, s.STOKADI, "
            "h.ADETI, h.GRAMI, h.ISCILIK, IIF(f.FISTIPIID IN (1, 4, 5, 8, 61), h.ISCILIK, 0) AS ALISISCILIK, "
            "IIF(f.FISTIPIID IN (2, 3, 6, 7, 62), h.ISCILIK, 0) AS SATISISCILIK, h.TOPMIKTAR, h.BIRIMFIYAT, h.TUTAR, "
            "h.ISKORAN, h.ISKTUTAR, h.KDVORAN, h.KDVTUTAR, h.NETTUTAR, h.ALISFIYAT, h.ALISTUTAR, h.KAZANCTUTAR, " +
@@ -116,6 +125,7 @@ Query QryStokHrkt(Reader& db, int urunId)
 Query QryStokAcilisList()
 {
     const QString sortedKeys = "SELECT ID FROM TBLFIS WHERE NULLIF(FISTIPIID, 0) = 9 ORDER BY TARIH, SAAT DESC, ID";
-    return {selectFisLines("(" + sortedKeys + ") k LEFT JOIN TBLFIS f ON f.ID = k.ID LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID") +
+    return {selectFisLines("(" + sortedKeys +
+                           ") k LEFT JOIN TBLFIS f ON f.ID = k.ID LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID") +
             "WHERE h.ID IS NOT NULL"};
 }

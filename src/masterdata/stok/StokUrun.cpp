@@ -25,9 +25,9 @@ int saveStokUrun(Transaction& tx, const StokUrun& group)
     if (namesake != 0 && namesake != group.id)
         throw Refusal("STOK ÜRÜN ADI tanımlıdır. Farklı bir STOK ÜRÜN ADI bilgisi yazılmalıdır.").at("txtUrunGrupAdi");
 
-    const Record columns{{"URUNGRUPADI", group.adi},        {"MILYEMDEGERI", group.milyem},
-                         {"URUNTIPIID", group.tipi},        {"HESAPBIRIMID", group.birim},
-                         {"ALISFIYATI", group.alisFiyati},  {"SATISFIYATI", group.satisFiyati},
+    const Record columns{{"URUNGRUPADI", group.adi},       {"MILYEMDEGERI", group.milyem},
+                         {"URUNTIPIID", group.tipi},       {"HESAPBIRIMID", group.birim},
+                         {"ALISFIYATI", group.alisFiyati}, {"SATISFIYATI", group.satisFiyati},
                          {"AKTIFPASIFID", group.aktif}};
     if (group.id == 0)
         return tx.insert("TBLSTOKURUN", columns.with({{"KOD", NextStokUrunCode(tx)}}));
@@ -43,10 +43,8 @@ void requireStokUrunDeletable(Reader& db, int id)
         throw Refusal("Varsayılan kayıtlar silinemez...");
     // A voucher line keeps its group when its item is moved to another.
     constexpr std::pair<const char*, const char*> referrers[] = {
-        {"TBLSTOK", "STOK"},
-        {"TBLCARIURUN", "CARİ ÜRÜN"},
-        {"TBLKASAURUN", "KASA ÜRÜN"},
-        {"TBLBNKHSPURUN", "BANKA HESAP ÜRÜN"},
+        {"TBLSTOK", "STOK"},           {"TBLCARIURUN", "CARİ ÜRÜN"},
+        {"TBLKASAURUN", "KASA ÜRÜN"},  {"TBLBNKHSPURUN", "BANKA HESAP ÜRÜN"},
         {"TBLFISHRKT", "FİŞ HAREKET"},
     };
     for (const auto& [table, title] : referrers) {

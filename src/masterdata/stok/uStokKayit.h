@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/Queries.h"
 #include "masterdata/stok/Stok.h"
 #include "masterdata/stok/StokQueries.h"
-#include "data/Queries.h"
 #include "ui/LookupEdit.h"
 #include "ui/RecordForm.h"
 

@@ -71,8 +71,9 @@ void TfrmStokList::addMovementsPage()
     grStokHrkt->setFooterVisible(false);
     auto* groups = new HesapFilter("SH", grStokHrkt);
     on(groups, &HesapFilter::changed, [this] { listAgain(); });
-    addPage("tsStokHrkt", "Stok Hareket", lay::row({groups, lay::grow(grStokHrkt)}),
-            {grStokHrkt, [groups] { return QryStokHrkt(DM->db, groups->urunId()); }, [groups] { groups->readGroups(); }});
+    addPage(
+        "tsStokHrkt", "Stok Hareket", lay::row({groups, lay::grow(grStokHrkt)}),
+        {grStokHrkt, [groups] { return QryStokHrkt(DM->db, groups->urunId()); }, [groups] { groups->readGroups(); }});
 }
 
 int TfrmStokList::preselectedId() const
