@@ -23,7 +23,7 @@ TEST_F(StokPickers, TypingANameAndEnterPicksItEvenAmongRowsYetToArrive)
 {
     execute("EXECUTE BLOCK AS DECLARE n INTEGER = 0; BEGIN WHILE (n < 5000) DO BEGIN n = n + 1; "
             "INSERT INTO TBLSTOK (KOD, URUNID, STOKADI, STOKYERIID, HESAPBIRIMID) "
-            "VALUES ('X', 2, IIF(:n = 5000, 'İNCİ %5''Lİ', 'YÜZÜK'), 1, 1); END END");
+            "VALUES ('X', 2, IIF(n = 5000, 'İNCİ %5''Lİ', 'YÜZÜK'), 1, 1); END END");
     pickStok(&owner, UrunFilter::All, noting("STOKADI"));
     user.type("yok\n");
     user.screenshot(shown<TfrmStokList>(), "stok-picker-nothing");

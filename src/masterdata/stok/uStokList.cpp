@@ -96,6 +96,8 @@ void TfrmStokList::openCurrent(Mode mode)
     const std::optional<Record> row = frontPage().grid->current();
     if (row && isInFront(grList))
         showRecord<TfrmStokKayit>(this, mode, grList->currentId());
+    else if (row && isInFront(grStokAcilis))
+        Windows::instance().openVoucher(this, (*row)["FISID"].toInt(), mode);
 }
 
 void TfrmStokList::choose()
