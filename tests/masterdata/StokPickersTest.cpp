@@ -21,12 +21,11 @@ struct StokPickers : FormTest {
 
 TEST_F(StokPickers, TypingANameAndEnterPicksItEvenAmongRowsYetToArrive)
 {
-    execute("EXECUTE BLOCK AS DECLARE n INTEGER = 0; BEGIN WHILE (n < 5000) DO BEGIN n = n + 1; "
-            "INSERT INTO TBLSTOK (KOD, URUNID, STOKADI, STOKYERIID, HESAPBIRIMID) "
-            "VALUES ('X', 2, IIF(n = 5000, 'İNCİ %5''Lİ', 'YÜZÜK'), 1, 1); END END");
+    execute("INSERT INTO TBLSTOK (KOD, URUNID, STOKADI, STOKYERIID, HESAPBIRIMID) "
+"SELECT 'X', 2, 'YÜZÜK', 1, 1 FROM TBLSTOKURUN a, TBLSTOKURUN b, TBLSTOKURUN c");
+insert("TBLSTOK", {{"KOD", "X"}, {"URUNID", 2}, {"STOKADI", "İNCİ %5'Lİ"}, {"STOKYERIID", 1}, {"HESAPBIRIMID", 1}});
     pickStok(&owner, UrunFilter::All, noting("STOKADI"));
     user.type("yok\n");
-    user.screenshot(shown<TfrmStokList>(), "stok-picker-nothing");
     user.fill(shown<TfrmStokList>(), "barKayitBul", "inci %5'\n");
 
     pickStok(&owner, UrunFilter::All, noting("URUNTIPIID"));
