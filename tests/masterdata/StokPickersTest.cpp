@@ -22,8 +22,8 @@ struct StokPickers : FormTest {
 TEST_F(StokPickers, TypingANameAndEnterPicksItEvenAmongRowsYetToArrive)
 {
     execute("INSERT INTO TBLSTOK (KOD, URUNID, STOKADI, STOKYERIID, HESAPBIRIMID) "
-"SELECT 'X', 2, 'YÜZÜK', 1, 1 FROM TBLSTOKURUN a, TBLSTOKURUN b, TBLSTOKURUN c");
-insert("TBLSTOK", {{"KOD", "X"}, {"URUNID", 2}, {"STOKADI", "İNCİ %5'Lİ"}, {"STOKYERIID", 1}, {"HESAPBIRIMID", 1}});
+            "SELECT 'X', 2, 'YÜZÜK', 1, 1 FROM TBLSTOKURUN a, TBLSTOKURUN b, TBLSTOKURUN c");
+    insert("TBLSTOK", {{"KOD", "X"}, {"URUNID", 2}, {"STOKADI", "İNCİ %5'Lİ"}, {"STOKYERIID", 1}, {"HESAPBIRIMID", 1}});
     pickStok(&owner, UrunFilter::All, noting("STOKADI"));
     user.type("yok\n");
     user.fill(shown<TfrmStokList>(), "barKayitBul", "inci %5'\n");
