@@ -74,8 +74,8 @@ void StokListForm::showAsPicker(QWidget* owner, std::function<void(int id)> Veri
     barKaydiAl->setVisible(true);
     restrictToPicking();
     resize(1280, 580);
-    barKayitBul->setFocus();
     showModal(owner);
+    barKayitBul->setFocus();
 }
 
 void StokListForm::barKaydiAlClick()
