@@ -1,0 +1,73 @@
+#include "report/ToolWindow.h"
+
+#include <QScreen>
+#include <QToolBar>
+
+namespace report {
+
+ToolWindow::ToolWindow(QWidget* owner, const QString& name, const QString& caption)
+    : QMainWindow(owner), toolBar(addToolBar(caption))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    toolBar->setMovable(false);
+    toolBar->setIconSize({22, 22});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    const QRect desktop = screen()->availableGeometry();
+    QRect frame({}, (desktop.size() * 0.92).boundedTo({1400, 1100}));
+    frame.moveCenter(desktop.center());
+    setGeometry(frame);
+}
+
+QAction* ToolWindow::addCommand(const QString& name, const QString& caption, const QString& icon,
+                                std::function<void()> handler, const QKeySequence& shortcut)
+{
+    QAction* action = toolBar->addAction(QIcon::fromTheme(icon), caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    if (!shortcut.isEmpty())
+        action->setToolTip(QString("%1 (%2)").arg(caption, shortcut.toString(QKeySequence::NativeText)));
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { showingErrors(handler); });
+    return action;
+}
+
+QAction* ToolWindow::addIconCommand(const QString& name, const QString& caption, const QString& icon,
+                                    std::function<void()> handler, const QKeySequence& shortcut)
+{
+    QAction* action = addCommand(name, caption, icon, std::move(handler), shortcut);
+    action->setPriority(QAction::LowPriority);
+    return action;
+}
+
+void ToolWindow::addCloseCommand(const QKeySequence& shortcut)
+{
+    auto* gap = new QWidget;
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar->addWidget(gap);
+    addCommand("barKapat", "Kapat", "window-close", [this] { close(); }, shortcut);
+}
+
+bool ToolWindow::showingErrors(const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        showBox(QMessageBox::Critical, "HATA", error.what(), QMessageBox::Ok);
+        return false;
+    }
+}
+
+int ToolWindow::showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                        QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, this);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace report
