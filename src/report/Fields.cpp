@@ -14,14 +14,17 @@ const Scope* scopeOf(const RowSet* dataset, const Scope* scope)
     return scope;
 }
 
+Decimal amountOf(const Value& value)
+{
+    return value.isNumeric() ? value.toDecimal() : Decimal();
+}
+
 Decimal sum(const RowSet& dataset, int column, const Scope* scope)
 {
     Decimal total;
     const int count = scope ? int(scope->rows->size()) : dataset.size();
-    for (int index = 0; index < count; ++index) {
-        if (const Value value = dataset.value(scope ? (*scope->rows)[index] : index, column); value.isNumeric())
-            total += value.toDecimal();
-    }
+    for (int index = 0; index < count; ++index)
+        total += amountOf(dataset.value(scope ? (*scope->rows)[index] : index, column));
     return total;
 }
 
@@ -78,33 +81,49 @@ Content::Content(const Item& item, const Data& data) : hidesEmpty_(item.hidesEmp
         lines_.push_back(parse(line, data));
 }
 
+Content::Piece Content::parseField(const QString& bracketed, const Data& data)
+{
+    if (const qsizetype systemField = systemFields.indexOf(bracketed); systemField >= 0)
+        return {Piece::Kind(systemField)};
+
+    static const QRegularExpression term(R"(\G([[+-]) *(?|(TOPLAM)\((\w+)\.(\w+)\)|()(\w+)\.(\w+)) *)");
+    Piece piece{Piece::Kind::Terms};
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : term.globalMatch(bracketed)) {
+        const QString dataset = match.captured(3);
+        piece.terms.push_back({&findDataset(data, dataset), findField(data, dataset, match.captured(4)),
+                               match.capturedLength(2) > 0, match.captured(1) == "-"});
+        done = match.capturedEnd();
+    }
+    if (bracketed.sliced(done) != "]")
+        throw Error("Rapor tasarımında bilinmeyen alan: " + bracketed);
+    return piece;
+}
+
 Content::Line Content::parse(const QString& text, const Data& data)
 {
-    static const QRegularExpression field(R"(\[(?:(?|(TOPLAM)\((\w+)\.(\w+)\)|()(\w+)\.(\w+))|\w+)\])",
-                                          QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression field(R"(\[[^][]*\])");
     Line line;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : field.globalMatch(text)) {
-        const QString dataset = match.captured(2);
-        const qsizetype systemField = systemFields.indexOf(match.captured());
-        if (dataset.isEmpty() && systemField < 0)
-            throw Error("Rapor tasarımında bilinmeyen alan: " + match.captured());
         line.push_back({Piece::Kind::Words, text.sliced(done, match.capturedStart() - done)});
+        line.push_back(parseField(match.captured(), data));
         done = match.capturedEnd();
-        if (systemField >= 0) {
-            line.push_back({Piece::Kind(systemField)});
-        } else {
-            const auto kind = match.capturedLength(1) > 0 ? Piece::Kind::Sum : Piece::Kind::Field;
-            line.push_back({kind, {}, &findDataset(data, dataset), findField(data, dataset, match.captured(3))});
-        }
     }
     line.push_back({Piece::Kind::Words, text.sliced(done)});
     return line;
 }
 
+Value Content::Term::value(const Scope* scope) const
+{
+    scope = scopeOf(dataset, scope);
+    if (isSum)
+        return sum(*dataset, column, scope);
+    return dataset->isEmpty() ? Value() : dataset->value(scope ? scope->current : 0, column);
+}
+
 Value Content::Piece::value(const Place& place) const
 {
-    const Scope* scope = scopeOf(dataset, place.scope);
     switch (kind) {
     case Kind::Page:
         return QString::number(place.page);
@@ -114,14 +133,20 @@ Value Content::Piece::value(const Place& place) const
         return place.printedAt.date();
     case Kind::Time:
         return place.printedAt.toString(formats::time);
-    case Kind::Field:
-        return dataset->isEmpty() ? Value() : dataset->value(scope ? scope->current : 0, column);
-    case Kind::Sum:
-        return sum(*dataset, column, scope);
     case Kind::Words:
+        return words;
+    case Kind::Terms:
         break;
     }
-    return words;
+    if (terms.size() == 1)
+        return terms.front().value(place.scope);
+    // The terms are rounded as they are printed, so that the figures on the paper add up.
+    Decimal total;
+    for (const Term& term : terms) {
+        const Decimal amount = amountOf(term.value(place.scope)).rounded();
+        total += term.isSubtracted ? -amount : amount;
+    }
+    return total;
 }
 
 QString Content::formatted(const Value& value) const

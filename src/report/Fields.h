@@ -38,17 +38,26 @@ public:
     Value value(const Place& place) const;
 
 private:
+    /// A field or its sum.
+    struct Term {
+        const RowSet* dataset;
+        int column;
+        bool isSum;
+        bool isSubtracted;
+
+        Value value(const Scope* scope) const;
+    };
     struct Piece {
-        enum class Kind { Page, PageCount, Date, Time, Field, Sum, Words };
+        enum class Kind { Page, PageCount, Date, Time, Terms, Words };
         Kind kind;
         QString words;
-        const RowSet* dataset = nullptr;
-        int column = -1;
+        std::vector<Term> terms;
 
         Value value(const Place& place) const;
     };
     using Line = std::vector<Piece>;
 
+    static Piece parseField(const QString& bracketed, const Data& data);
     static Line parse(const QString& text, const Data& data);
     QString formatted(const Value& value) const;
 
