@@ -41,9 +41,11 @@ void Preview::addZoomCommands()
     lblYakinlik->setObjectName("lblYakinlik");
     lblYakinlik->setAlignment(Qt::AlignCenter);
     lblYakinlik->setMinimumWidth(44);
-    addIconCommand("barUzaklastir", "Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
+    addIconCommand(
+        "barUzaklastir", "Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
     toolBar->addWidget(lblYakinlik);
-    addIconCommand("barYakinlastir", "Yakınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
+    addIconCommand(
+        "barYakinlastir", "Yakınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
     addIconCommand("barTumSayfa", "Tüm Sayfa", "zoom-fit-best", [this] { view_->fitPage(); });
     addIconCommand("barSayfaGenisligi", "Sayfa Genişliği", "zoom-fit-width", [this] { view_->fitWidth(); });
 }
@@ -59,11 +61,13 @@ void Preview::addPagingCommands()
     txtSayfa->setKeyboardTracking(false);
     connect(txtSayfa, &QSpinBox::valueChanged, this, [this](int number) { view_->showPage(number - 1); });
 
-    addIconCommand("barIlkSayfa", "İlk Sayfa", "go-first", [this] { view_->showPage(0); }, Qt::Key_Home);
+    addIconCommand(
+        "barIlkSayfa", "İlk Sayfa", "go-first", [this] { view_->showPage(0); }, Qt::Key_Home);
     addIconCommand("barOncekiSayfa", "Önceki Sayfa", "go-previous", [this] { view_->showPage(view_->page() - 1); });
     toolBar->addWidget(txtSayfa);
     addIconCommand("barSonrakiSayfa", "Sonraki Sayfa", "go-next", [this] { view_->showPage(view_->page() + 1); });
-    addIconCommand("barSonSayfa", "Son Sayfa", "go-last", [=, this] { view_->showPage(count - 1); }, Qt::Key_End);
+    addIconCommand(
+        "barSonSayfa", "Son Sayfa", "go-last", [=, this] { view_->showPage(count - 1); }, Qt::Key_End);
 }
 
 void Preview::showPosition()

@@ -48,7 +48,8 @@ void ToolWindow::addCloseCommand(const QKeySequence& shortcut)
     auto* gap = new QWidget;
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBar->addWidget(gap);
-    addCommand("barKapat", "Kapat", "window-close", [this] { close(); }, shortcut);
+    addCommand(
+        "barKapat", "Kapat", "window-close", [this] { close(); }, shortcut);
 }
 
 bool ToolWindow::showingErrors(const std::function<void()>& command)

@@ -1,8 +1,8 @@
+#include "report/Report.h"
 #include "platform/ProgramFolder.h"
 #include "report/LayoutFile.h"
 #include "report/Output.h"
 #include "report/Preview.h"
-#include "report/Report.h"
 #include "support/Paths.h"
 #include "support/Reports.h"
 #include "support/User.h"
@@ -42,8 +42,8 @@ RowSet statementLines(int balanceRow, int count, RowSet lines = {})
 
 Record balance(int id, const QString& group, Decimal amount)
 {
-    return {{"ID", id},       {"URUNGRUPADI", group}, {"HESAPBIRIM", "Gram"},
-            {"HASBAKIYE", {}}, {"BKYDURUM", "(B)"},   {"POZITIFBAKIYE", amount}};
+    return {{"ID", id},        {"URUNGRUPADI", group}, {"HESAPBIRIM", "Gram"},
+            {"HASBAKIYE", {}}, {"BKYDURUM", "(B)"},    {"POZITIFBAKIYE", amount}};
 }
 
 class ReportTest : public FormTest {
@@ -101,11 +101,11 @@ TEST_F(ReportTest, FieldsAreFormattedSummedAndGrouped)
 {
     const QByteArray rows = R"(dataset="db")";
     const QByteArray lira = R"(format=",0.00 ₺")";
-    Report report = withFile(layoutOf(
-        band("title", "", "[db.gun]", R"(format="d MMMM yyyy")") + band("title", "", "yok", R"(name="mmNot")") +
-        band("data", rows, "satır [db.N]", lira + R"( hideEmpty="1")") +
-        band("footer", rows, "fark [TOPLAM(db.N) - db.N]", lira) +
-        band("data", rows + R"( groupBy="AD")", "[db.AD]: [TOPLAM(db.N)]")));
+    Report report = withFile(layoutOf(band("title", "", "[db.gun]", R"(format="d MMMM yyyy")") +
+                                      band("title", "", "yok", R"(name="mmNot")") +
+                                      band("data", rows, "satır [db.N]", lira + R"( hideEmpty="1")") +
+                                      band("footer", rows, "fark [TOPLAM(db.N) - db.N]", lira) +
+                                      band("data", rows + R"( groupBy="AD")", "[db.AD]: [TOPLAM(db.N)]")));
     report.setText("mmNot", "[db.AD] olduğu gibi").setText("mmYok", "görünmez");
 
     EXPECT_EQ(pdfText(pdfOf(report)), "3 Şubat 2026\n[db.AD] olduğu gibi\nsatır 1.000,50 ₺\nsatır 2,00 ₺\n"
@@ -134,7 +134,7 @@ TEST_F(ReportTest, EachMasterRowGetsItsOwnLinesAndEveryPageItsHeadings)
 TEST_F(ReportTest, LabelsScanBackFromALabelPrinter)
 {
     const std::pair<const char*, QString> cases[] = {
-        {"rpStokBarKod", "1226143805123"},     {"rpStokBarKod", "7"},        {"rpStokBarKod", "ZK-22a/BLZ-0001-x"},
+        {"rpStokBarKod", "1226143805123"},      {"rpStokBarKod", "7"},         {"rpStokBarKod", "ZK-22a/BLZ-0001-x"},
         {"rpStokKareKod", "20261226143805123"}, {"rpStokKareKod", "YÜZÜK-ış"}, {"rpStokKareKod", QString(150, u'x')}};
     for (const auto& [layout, code] : cases) {
         label(layout, code).print(nullptr);
