@@ -1,5 +1,9 @@
+#include "shell/SidePanel.h"
 #include "shell/definitions/uTanimlar.h"
+#include "shell/notes/uNotList.h"
 #include "shell/uMain.h"
+
+#include <QDockWidget>
 
 void TfrmMain::bindToolCommands()
 {
@@ -8,6 +12,27 @@ void TfrmMain::bindToolCommands()
         form->setWindowTitle("Tanımlar");
         form->showFloating(this);
     });
+    bindList<TfrmNotList>("barNotlar");
+    bind("barSagPanoAcKapa", [this] { barSagPanoAcKapaClick(); });
+}
+
+void TfrmMain::barSagPanoAcKapaClick()
+{
+    auto* dock = findChild<QDockWidget*>("SidePanelDock", Qt::FindDirectChildrenOnly);
+    const bool opening = !dock;
+    if (opening) {
+        auto* panel = new SidePanel;
+        dock = new QDockWidget;
+        dock->setObjectName("SidePanelDock");
+        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        dock->setTitleBarWidget(new QWidget);
+        dock->setWidget(panel);
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    } else {
+        delete dock;
+    }
+    action("barSagPanoAcKapa")->setText(opening ? "Sağ Pano Kapat" : "Sağ Pano Aç");
+    action("btnPanel")->setText(opening ? "Panel Kapat" : "Panel Aç");
 }
 
 void TfrmMain::pickDefinition(QWidget* owner, Definition kind, std::function<void(int id)> VeriAl)

@@ -78,6 +78,7 @@ private:
     void buildStatusBar();
     void showToolBar(bool shown);
     void showCaptions(bool shown);
+    void barSagPanoAcKapaClick();
 
     void bindToolCommands();
     void bindWindowCommands();

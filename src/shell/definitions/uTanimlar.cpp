@@ -84,7 +84,11 @@ void TfrmTanimlar::barKaydetClick()
     if (runWrite(this, id == 0 ? writes::insert : writes::resave, kind.changes,
                  [&](Transaction& tx) { savedId = saveTanim(tx, kind, id, columns); }) != Outcome::Done)
         return;
-    page()->grid ? page()->clear() : page()->setId(savedId);
+    if (!page()->grid)
+        return page()->setId(savedId);
+    // A row is often added only to be picked next.
+    page()->grid->setCurrentId(savedId);
+    page()->clear();
 }
 
 void TfrmTanimlar::barKayitSilClick()
