@@ -88,7 +88,8 @@ ${bind:+RemoteBindAddress = $bind}
 SecurityDatabase = \$(root)/security.fdb
 CONF
 
-export FIREBIRD=$root FIREBIRD_LOCK=$root/lock
+# Firebird turns file names into the locale's character set, which must have the Turkish letters.
+export LC_ALL=C.UTF-8 FIREBIRD=$root FIREBIRD_LOCK=$root/lock
 cd "$root"
 # Made anew at every start, so that the server's password is always the one in settings.ini.
 rm -f security.fdb

@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
+#include <clocale>
+#include <langinfo.h>
 #include <limits>
 
 using namespace firebird;
@@ -247,6 +249,10 @@ QString bundledFirebirdFolder()
 
 void prepareEmbeddedEngine()
 {
+    if (!std::setlocale(LC_CTYPE, "") || qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        qputenv("LC_ALL", "C.UTF-8");
+        std::setlocale(LC_CTYPE, "");
+    }
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
     for (const QString& base :

@@ -15,7 +15,7 @@ if [[ $1 != --drive ]]; then
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
     cd "$work"
-    "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LANG=C.UTF-8 ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" \
+    "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" bash drive.sh --drive
     exit
 fi
@@ -63,7 +63,8 @@ wait $second
 kill -9 $program
 eventually is_gone $program
 
-"$ZIRKANO_HOME/zirkano" &
+# This time on a machine without a UTF-8 locale.
+LC_ALL=C "$ZIRKANO_HOME/zirkano" &
 in_window "$login" Up v Return Return 1 2 4 Return
 in_window UYARI Return
 in_window "$login" 1 2 3 Return
