@@ -144,5 +144,6 @@ private:
 /// The folder of the Firebird client library and tools that take precedence over the system's.
 QString bundledFirebirdFolder();
 /// Points FIREBIRD_LOCK at a folder of this user's, without which the embedded engine works only for root, and
-/// sees to a UTF-8 locale, without which it cannot open a path with Turkish letters. Tools started afterwards inherit it.
+/// sees to a UTF-8 locale, without which it cannot open a path with Turkish letters. Tools started afterwards inherit
+/// it.
 void prepareEmbeddedEngine();
