@@ -10,6 +10,7 @@ namespace {
 __extension__ using Wide = __int128;
 
 constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t hundredth = Decimal::scale / 100;
 
 [[noreturn]] void overflow()
 {
@@ -27,6 +28,8 @@ enum class Tie { ToEven, AwayFromZero };
 
 Wide divide(Wide dividend, Wide divisor, Tie tie)
 {
+    if (divisor == 0)
+        throw Error("Sıfıra bölme yapılamaz.");
     const bool negative = (dividend < 0) != (divisor < 0);
     dividend = dividend < 0 ? -dividend : dividend;
     divisor = divisor < 0 ? -divisor : divisor;
@@ -124,9 +127,17 @@ Decimal operator*(Decimal a, Decimal b)
 
 Decimal operator/(Decimal a, Decimal b)
 {
-    if (b.isZero())
-        throw Error("Sıfıra bölme yapılamaz.");
     return narrow(divide(Wide(a.units_) * Decimal::scale, b.units_, Tie::ToEven));
+}
+
+Decimal roundedProduct(Decimal a, Decimal b)
+{
+    return narrow(divide(Wide(a.units()) * b.units(), Decimal::scale * hundredth, Tie::AwayFromZero) * hundredth);
+}
+
+Decimal roundedQuotient(Decimal a, Decimal b)
+{
+    return narrow(divide(Wide(a.units()) * Decimal::scale, Wide(b.units()) * hundredth, Tie::AwayFromZero) * hundredth);
 }
 
 Decimal operator""_d(const char* digits)

@@ -52,5 +52,9 @@ private:
     std::int64_t units_ = 0;
 };
 
+/// Both round the exact result to two decimals, half away from zero. Rounding `a * b` would round twice.
+Decimal roundedProduct(Decimal a, Decimal b);
+Decimal roundedQuotient(Decimal a, Decimal b);
+
 /// `10.125_d` is exact: the digits never pass through a double.
 Decimal operator""_d(const char* digits);

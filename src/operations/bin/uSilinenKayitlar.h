@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/PagedListForm.h"
+
+/// The recycle bin. It writes nothing: restoring and finally deleting are commands of the forms that it opens.
+class TfrmSilinenKayitlar : public PagedListForm {
+    Q_OBJECT
+public:
+    TfrmSilinenKayitlar();
+
+private:
+    void openCurrent(Mode mode);
+};
