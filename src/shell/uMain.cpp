@@ -42,6 +42,7 @@ TfrmMain::TfrmMain()
     bindToolCommands();
     bindWindowCommands();
     bindStokCommands();
+    bindCollectionCommands();
 }
 
 TfrmMain::~TfrmMain()

@@ -40,6 +40,14 @@ public:
         return nullptr;
     }
 
+    /// What the user is looking at in the list of this kind; 0 while it is not open.
+    template <typename FormType>
+    int preselectedId() const
+    {
+        const FormType* list = findTab<FormType>();
+        return list ? list->preselectedId() : 0;
+    }
+
     /// Brings the one tab of this kind to the front, after opening it if need be.
     template <typename FormType>
     void showTab()
@@ -83,6 +91,7 @@ private:
     void bindToolCommands();
     void bindWindowCommands();
     void bindStokCommands();
+    void bindCollectionCommands();
 
     Desk* desk_ = new Desk;
     QToolBar* bmMainToolBar = nullptr;

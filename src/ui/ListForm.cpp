@@ -35,7 +35,8 @@ void ListForm::addFindBox()
     auto* label = new QLabel("&Bul");
     label->setBuddy(barKayitBul);
     label->setContentsMargins(4, 0, 4, 0);
-    addSeparator();
+    if (!toolBar()->actions().isEmpty())
+        addSeparator();
     toolBar()->addWidget(label);
     toolBar()->addWidget(barKayitBul);
     on(barKayitBul, &QLineEdit::textChanged, [this] { applyFind(); });
