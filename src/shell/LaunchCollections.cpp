@@ -1,5 +1,3 @@
-#include "masterdata/money/uBankaHspList.h"
-#include "masterdata/money/uKasaList.h"
 #include "operations/OwningForm.h"
 #include "operations/bin/uSilinenKayitlar.h"
 #include "operations/giriscikis/uGirisCikisIslem.h"
@@ -32,9 +30,7 @@ void TfrmMain::bindCollectionCommands()
 {
     for (const Launcher& launcher : collections) {
         bind(launcher.menuItem, [this, type = launcher.type] {
-            const bool cash = TahOdmKind::of(type).money == ledgers::kasa;
-            const int ownerId = cash ? preselectedId<TfrmKasaList>() : preselectedId<TfrmBankaHspList>();
-            showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type)->preselect(ownerId);
+            showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type);
         });
     }
     for (const Launcher& launcher : entries) {

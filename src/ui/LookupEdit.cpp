@@ -128,6 +128,13 @@ void LookupEdit::dropDown(const QString& typed)
     grid->find(typed);
 }
 
+void LookupEdit::dropDownOnFocus()
+{
+    clearFocus();
+    dropDownDue_ = true;
+    setFocus();
+}
+
 void LookupEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -153,6 +160,8 @@ void LookupEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     deselect();
-    if (dropsDownOnEntry_ && event->reason() == Qt::TabFocusReason)
+    if (std::exchange(dropDownDue_, false))
+        QMetaObject::invokeMethod(this, [this] { dropDown(); }, Qt::QueuedConnection);
+    else if (dropsDownOnEntry_ && event->reason() == Qt::TabFocusReason)
         dropDown();
 }

@@ -26,6 +26,8 @@ public:
     void setLocked(bool locked);
     void setDropsDownOnEntry(bool on) { dropsDownOnEntry_ = on; }
     void dropDown(const QString& typed = {});
+    /// For after a picker has closed: the list waits until the keyboard is back in this window.
+    void dropDownOnFocus();
 
 signals:
     void valueChanged();
@@ -48,4 +50,5 @@ private:
     int id_ = 0;
     std::optional<Record> record_;
     bool dropsDownOnEntry_ = false;
+    bool dropDownDue_ = false;
 };

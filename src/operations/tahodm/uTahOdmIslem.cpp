@@ -191,6 +191,6 @@ void TfrmTahOdmIslem::barCariSecClick()
 {
     pickCari(this, [this](const Record& cari) {
         txtTOSecilenCari->setValue(cari["ID"].toInt());
-        txtTOSecilenCariUrun->dropDown();
+        txtTOSecilenCariUrun->dropDownOnFocus();
     });
 }
