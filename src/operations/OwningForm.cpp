@@ -28,13 +28,9 @@ void entryForm(const Request& it)
     showRecord<TfrmGirisCikisIslem>(it.owner, it.mode, it.id(), it.type());
 }
 
-void transferForm(const Request&)
-{
-}
+void transferForm(const Request&) {}
 
-void openingForm(const Request&)
-{
-}
+void openingForm(const Request&) {}
 
 void voucherForm(const Request& it)
 {

@@ -29,9 +29,8 @@ constexpr Launcher entries[] = {
 void TfrmMain::bindCollectionCommands()
 {
     for (const Launcher& launcher : collections) {
-        bind(launcher.menuItem, [this, type = launcher.type] {
-            showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type);
-        });
+        bind(launcher.menuItem,
+             [this, type = launcher.type] { showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type); });
     }
     for (const Launcher& launcher : entries) {
         bind(launcher.menuItem,

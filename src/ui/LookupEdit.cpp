@@ -161,7 +161,8 @@ void LookupEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     deselect();
     if (std::exchange(dropDownDue_, false))
-        QMetaObject::invokeMethod(this, [this] { dropDown(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { dropDown(); }, Qt::QueuedConnection);
     else if (dropsDownOnEntry_ && event->reason() == Qt::TabFocusReason)
         dropDown();
 }

@@ -68,8 +68,14 @@ TEST_F(Entries, NameWhatIsMissing)
 TEST_F(Entries, AreNotSavedOverAnotherWindowsEdit)
 {
     dm.db.write([&](Transaction& tx) {
-        insertGirisCikis(tx, {HesapCikis, QDate::currentDate(), {}, seeded::bnkHsp, seeded::stokDolar,
-                              seeded::urunDolar, HesapBirim::Adet, 10.125_d});
+        insertGirisCikis(tx, {HesapCikis,
+                              QDate::currentDate(),
+                              {},
+                              seeded::bnkHsp,
+                              seeded::stokDolar,
+                              seeded::urunDolar,
+                              HesapBirim::Adet,
+                              10.125_d});
     });
     auto* stale = showRecord<TfrmGirisCikisIslem>(nullptr, Mode::Edit, 1, HesapCikis);
     user.fill(showRecord<TfrmGirisCikisIslem>(nullptr, Mode::Edit, 1, HesapCikis), "txtHAdeti", "-3");

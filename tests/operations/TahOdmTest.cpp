@@ -68,8 +68,9 @@ struct Collections : FormTest {
 
 TEST_F(Collections, WriteTwoMovementsThatPointAtEachOther)
 {
-    const QString money = "SELECT HRKTKOD, ISLEMTIPIID, GCKODID, GIRISMIKTAR, CIKISMIKTAR, HESAPBIRIMID, URUNID, STOKID, "
-                          "CARIID, CARIHRKTID, ADETI, GRAMI, ACIKLAMA FROM ";
+    const QString money =
+        "SELECT HRKTKOD, ISLEMTIPIID, GCKODID, GIRISMIKTAR, CIKISMIKTAR, HESAPBIRIMID, URUNID, STOKID, "
+        "CARIID, CARIHRKTID, ADETI, GRAMI, ACIKLAMA FROM ";
     const QString account = "SELECT HRKTKOD, BORCMIKTAR, ALACAKMIKTAR, HESAPBIRIMID, URUNID, CARIURUNID, KASAID, "
                             "KASAHRKTID, BNKHSPID, BNKHSPHRKTID, TUTAR, EVRAKNO, ILGILINOT FROM TBLCARIURUNHRKT";
 
@@ -85,8 +86,9 @@ TEST_F(Collections, WriteTwoMovementsThatPointAtEachOther)
     user.type("\n10,5");
     user.press("F2");
 
-    EXPECT_EQ(row(money + "TBLKASAURUNHRKT"), "KH0000000001|23|1|1000|0|2|15|10|1|1|0|0,4|"
-                                              "22 AYAR Adeti: 0,00 Gramı: 0,40 Birim Fiyatı: 2.500,000 ₺ Tutarı: 1.000,00 ₺");
+    EXPECT_EQ(row(money + "TBLKASAURUNHRKT"),
+              "KH0000000001|23|1|1000|0|2|15|10|1|1|0|0,4|"
+              "22 AYAR Adeti: 0,00 Gramı: 0,40 Birim Fiyatı: 2.500,000 ₺ Tutarı: 1.000,00 ₺");
     EXPECT_EQ(row(money + "TBLBNKHSPURUNHRKT"), "HH0000000001|34|2|0|441|2|15|10|1|2|10,5|0|"
                                                 "DOLAR Adeti: 10,50 Birim Fiyatı: 42,000 ₺ Tutarı: 441,00 ₺");
     EXPECT_EQ(rows(account), QStringList({"CH0000000001|0|0,4|1|15|1|1|1|0|0|1000|A-17|nişan için",
@@ -189,7 +191,8 @@ TEST_F(Collections, RefuseAWindowThatIsOutOfDate)
         const QString before = totals();
         user.click(stale, each.staleCommand);
         EXPECT_EQ(user.notice(), each.notice);
-        EXPECT_THAT(user.message().toStdString(), testing::HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
+        EXPECT_THAT(user.message().toStdString(),
+                    testing::HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
         EXPECT_EQ(totals(), before);
         EXPECT_EQ(!stale.isNull(), each.staysOpen);
     }

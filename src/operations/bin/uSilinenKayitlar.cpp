@@ -11,11 +11,16 @@ using Columns = std::vector<Column>;
 Columns cariColumns()
 {
     return {
-        col::text("Ünvan /Şirket", "UNVANSIRKET"),  col::brief("Kod", "HRKTKOD"),
-        col::moment("İşlem Tarihi", "ISLEMTARIH"),  col::brief("İşlem Tipi", "ISLEMTIPI", 125),
-        col::text("Açıklama", "ACIKLAMA"),          col::amount("Borç Miktar", "BORCMIKTAR"),
-        col::amount("Alacak Miktar", "ALACAKMIKTAR"), col::brief("Birim", "HESAPBIRIM", 60),
-        col::text("Ürün Grup Adı", "URUNGRUPADI", 120), col::brief("Ürün Tipi", "URUNTIPI", 70),
+        col::text("Ünvan /Şirket", "UNVANSIRKET"),
+        col::brief("Kod", "HRKTKOD"),
+        col::moment("İşlem Tarihi", "ISLEMTARIH"),
+        col::brief("İşlem Tipi", "ISLEMTIPI", 125),
+        col::text("Açıklama", "ACIKLAMA"),
+        col::amount("Borç Miktar", "BORCMIKTAR"),
+        col::amount("Alacak Miktar", "ALACAKMIKTAR"),
+        col::brief("Birim", "HESAPBIRIM", 60),
+        col::text("Ürün Grup Adı", "URUNGRUPADI", 120),
+        col::brief("Ürün Tipi", "URUNTIPI", 70),
     };
 }
 
@@ -23,22 +28,22 @@ Columns cariColumns()
 Columns moneyColumns(Columns owner)
 {
     owner.insert(owner.end(), {
-        col::brief("Kod", "HRKTKOD"),
-        col::moment("İşlem Tarihi", "ISLEMTARIH"),
-        col::text("Stok Adı", "STOKADI", 110),
-        col::brief("İşlem Tipi", "ISLEMTIPI", 125),
-        col::text("Açıklama", "ACIKLAMA"),
-        col::amount("Adeti", "ADETI"),
-        col::quantity("Gramı", "GRAMI"),
-        col::quantity("İşçilik", "ISCILIK"),
-        col::money("Birim Fiyat", "BIRIMFIYAT"),
-        col::money("Tutar", "TUTAR"),
-        col::quantity("Giriş Miktar", "GIRISMIKTAR"),
-        col::quantity("Çıkış Miktar", "CIKISMIKTAR"),
-        col::brief("Birim", "HESAPBIRIM", 60),
-        col::text("Ürün Grup Adı", "URUNGRUPADI", 120),
-        col::brief("Ürün Tipi", "URUNTIPI", 70),
-    });
+                                  col::brief("Kod", "HRKTKOD"),
+                                  col::moment("İşlem Tarihi", "ISLEMTARIH"),
+                                  col::text("Stok Adı", "STOKADI", 110),
+                                  col::brief("İşlem Tipi", "ISLEMTIPI", 125),
+                                  col::text("Açıklama", "ACIKLAMA"),
+                                  col::amount("Adeti", "ADETI"),
+                                  col::quantity("Gramı", "GRAMI"),
+                                  col::quantity("İşçilik", "ISCILIK"),
+                                  col::money("Birim Fiyat", "BIRIMFIYAT"),
+                                  col::money("Tutar", "TUTAR"),
+                                  col::quantity("Giriş Miktar", "GIRISMIKTAR"),
+                                  col::quantity("Çıkış Miktar", "CIKISMIKTAR"),
+                                  col::brief("Birim", "HESAPBIRIM", 60),
+                                  col::text("Ürün Grup Adı", "URUNGRUPADI", 120),
+                                  col::brief("Ürün Tipi", "URUNTIPI", 70),
+                              });
     return owner;
 }
 

@@ -21,10 +21,16 @@ struct TfrmGirisCikisIslem::Page {
 
     static const Page& of(IslemTipi type)
     {
-        static const Page cash{"tsKasaGirisCikis", "K", "txtKKasaAdi", "Kasa", "KASA bilgisi yazılmalıdır...",
-                               QryKasaLkp2, &LoginState::VarsayilanKasaID};
-        static const Page bank{"tsHesapGirisCikis", "H", "txtHBnkHspAdi", "Hesap", "HESAP ADI bilgisi yazılmalıdır...",
-                               QryBnkHspLkp2, &LoginState::VarsayilanBnkHspID};
+        static const Page cash{
+            "tsKasaGirisCikis",           "K", "txtKKasaAdi", "Kasa", "KASA bilgisi yazılmalıdır...", QryKasaLkp2,
+            &LoginState::VarsayilanKasaID};
+        static const Page bank{"tsHesapGirisCikis",
+                               "H",
+                               "txtHBnkHspAdi",
+                               "Hesap",
+                               "HESAP ADI bilgisi yazılmalıdır...",
+                               QryBnkHspLkp2,
+                               &LoginState::VarsayilanBnkHspID};
         return GirisCikisKind::of(type).ledger == ledgers::kasa ? cash : bank;
     }
 };
@@ -41,15 +47,15 @@ TfrmGirisCikisIslem::TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page&
       // An item that has become passive since is still named on its old movements.
       txtStokAdi(shownLookup(page.editor("StokAdi"), QryStokLkp2({}), "STOKADI")),
       txtUrunGrubu(shownLookup(page.editor("UrunGrubu"), QryStokUrunLkp2({}), "URUNGRUPADI")),
-      txtHesapBirim(unitLookup(page.editor("HesapBirim"))),
-      txtAdeti(new NumberEdit(page.editor("Adeti"))), txtAciklama(new TextEdit(page.editor("Aciklama"), 200)),
-      txtilgiliNot(new MemoEdit(page.editor("ilgiliNot"), 200))
+      txtHesapBirim(unitLookup(page.editor("HesapBirim"))), txtAdeti(new NumberEdit(page.editor("Adeti"))),
+      txtAciklama(new TextEdit(page.editor("Aciklama"), 200)), txtilgiliNot(new MemoEdit(page.editor("ilgiliNot"), 200))
 {
     addSaveCommand([this] { barKaydetClick(); });
     addBinCommands([this](Transaction& tx) { binMoneyMovement(tx, kind_.ledger, loaded_); },
                    [this](Transaction& tx) { restoreMoneyMovement(tx, kind_.ledger, loaded_); },
                    [this](Transaction& tx) { eraseMoneyMovement(tx, kind_.ledger, loaded_); });
-    barStokSec = addCommand("barStokSec", "Stoklar", "view-barcode", [this] { barStokSecClick(); }, Qt::Key_F9);
+    barStokSec = addCommand(
+        "barStokSec", "Stoklar", "view-barcode", [this] { barStokSecClick(); }, Qt::Key_F9);
     addCloseCommand();
     DosMove1->Options = TDosMove::moEnter;
 

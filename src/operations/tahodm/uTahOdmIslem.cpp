@@ -37,7 +37,8 @@ TfrmTahOdmIslem::TfrmTahOdmIslem(IslemTipi type, const Ledger& keyLedger)
     addBinCommands([this](Transaction& tx) { binTahOdm(tx, loaded_); },
                    [this](Transaction& tx) { restoreTahOdm(tx, loaded_); },
                    [this](Transaction& tx) { eraseTahOdm(tx, loaded_); });
-    barCariSec = addCommand("barCariSec", "Cariler", "system-users", [this] { barCariSecClick(); }, Qt::Key_F11);
+    barCariSec = addCommand(
+        "barCariSec", "Cariler", "system-users", [this] { barCariSecClick(); }, Qt::Key_F11);
     addCloseCommand();
     buildContent();
 
