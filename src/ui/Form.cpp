@@ -5,9 +5,11 @@
 #include "ui/Theme.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -87,6 +89,23 @@ QAction* Form::addCommand(const QString& name, const QString& caption, const QSt
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { runCommand(handler); });
     toolBar_->addAction(action);
     toolBar_->show();
+    return action;
+}
+
+QMenu* Form::addMenuCommand(const QString& name, const QString& caption, const QString& icon)
+{
+    auto* menu = new QMenu(this);
+    QAction* action = addCommand(name, caption, icon, [] {});
+    action->setMenu(menu);
+    static_cast<QToolButton*>(toolBar_->widgetForAction(action))->setPopupMode(QToolButton::InstantPopup);
+    return menu;
+}
+
+QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon, Handler handler)
+{
+    QAction* action = addCommand(name, caption, icon, std::move(handler));
+    toolBar_->removeAction(action);
+    menu->addAction(action);
     return action;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 
+class QMenu;
 class QToolBar;
 class TDosMove;
 
@@ -31,6 +32,9 @@ protected:
     /// A toolbar button. What is being typed is posted before `handler` runs.
     QAction* addCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
                         const QKeySequence& shortcut = {});
+    /// A toolbar button that drops down a menu, and a command of that menu.
+    QMenu* addMenuCommand(const QString& name, const QString& caption, const QString& icon);
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon, Handler handler);
     void addSeparator();
     /// "Kapat", at the right end of the toolbar.
     QAction* addCloseCommand(const QKeySequence& shortcut = {});

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 
+#include <numeric>
+
 namespace {
 const QString layoutSection = "GridView";
 }
@@ -74,15 +76,22 @@ void Grid::fitColumns()
             flexible(column) ? flexibleWidth += natural(column) : room -= natural(column);
     }
 
+    // Texts give way down to two thirds before the grid scrolls; figures are never cut.
+    const auto least = [&](int column) {
+        return anyStretches ? std::max(natural(column) * 2 / 3, header_->captionWidth(column)) : natural(column);
+    };
+    // The columns that can give way least come first, so that the others make up for them.
+    std::vector<int> order(columns.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](int a, int b) { return least(a) * natural(b) > least(b) * natural(a); });
+
     const QScopedValueRollback guard(fitting_, true);
-    for (int column = 0; column < int(columns.size()); ++column) {
+    for (const int column : order) {
         if (columns[column].isHidden)
             continue;
         int width = natural(column);
         if (flexible(column)) {
-            // Texts give way down to two thirds before the grid scrolls; figures are never cut.
-            const int least = anyStretches ? std::max(width * 2 / 3, header_->captionWidth(column)) : width;
-            width = std::max(least, room * width / flexibleWidth);
+            width = std::max(least(column), room * width / flexibleWidth);
             room -= width;
             flexibleWidth -= natural(column);
         }
