@@ -1,6 +1,7 @@
 #include "masterdata/stok/uStokKayit.h"
 
 #include "platform/IniFile.h"
+#include "ui/Windows.h"
 
 namespace {
 
@@ -21,15 +22,18 @@ TfrmStokKayit::TfrmStokKayit() : RecordForm("frmStokKayit", "Stok Kayıt")
 
     QPushButton* btnStokGrupKaydet = sideButton("btnStokGrupKaydet", "Yeni stoklar bu ürün grubuyla açılsın",
                                                 "document-save", [this] { btnStokGrupKaydetClick(); });
+    QPushButton* btnStokGrupEkle = sideButton("btnStokGrupEkle", "Stok Grupları", "list-add", [this] {
+        Windows::instance().pickDefinition(this, Definition::StokGrup, [this](int id) { txtGrup->setValue(id); });
+    });
     txtStokAdi->setMinimumWidth(360);
     setContent(lay::column({
         lay::fields({
             {"Kod", txtKod},
             {"Ürün Grubu", lay::row({txtUrunGrup, btnStokGrupKaydet})},
             {"Stok Adı", txtStokAdi},
-            {"Stok Grubu", txtGrup},
-            {"Barkod", txtBarkod},
-            {"Kare Kod", txtKareKod},
+            {"Stok Grubu", lay::row({txtGrup, btnStokGrupEkle})},
+            {"Barkod", codeRow(barKod, txtBarkod, {"btnBarkodEkle", "btnBarkodYaz", "btnBarkodOnizle"})},
+            {"Kare Kod", codeRow(kareKod, txtKareKod, {"btnKareKodEkle", "btnKareKodYaz", "btnKarekodOnizle"})},
             {"Gramı", txtGrami},
             {"Alış İşçilik", txtAlisIscilik},
             {"Satış İşçilik", txtSatisIscilik},
@@ -51,6 +55,15 @@ QPushButton* TfrmStokKayit::sideButton(const QString& name, const QString& hint,
     result->setToolTip(hint);
     result->setFocusPolicy(Qt::NoFocus);
     return result;
+}
+
+QLayout* TfrmStokKayit::codeRow(const KodTuru& kind, TextEdit* editor, const CodeButtons& names)
+{
+    return lay::row({
+        editor,
+        sideButton(names.generate, kind.caption, "view-barcode-add",
+                   [this, kind, editor] { (new TfrmBarKodOls(kind, editor))->showModal(this); }),
+    });
 }
 
 void TfrmStokKayit::load()

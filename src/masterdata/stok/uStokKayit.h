@@ -3,6 +3,7 @@
 #include "data/Queries.h"
 #include "masterdata/stok/Stok.h"
 #include "masterdata/stok/StokQueries.h"
+#include "masterdata/stok/uBarKodOls.h"
 #include "ui/LookupEdit.h"
 #include "ui/RecordForm.h"
 
@@ -12,10 +13,17 @@ public:
     TfrmStokKayit();
 
 private:
+    struct CodeButtons {
+        const char* generate;
+        const char* print;
+        const char* preview;
+    };
+
     void load() override;
     Stok readEditors() const;
     /// A button beside an editor. Enter passes it by.
     QPushButton* sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler);
+    QLayout* codeRow(const KodTuru& kind, TextEdit* editor, const CodeButtons& names);
 
     void barKaydetClick();
     void barKayitSilClick();
