@@ -101,7 +101,8 @@ QMenu* Form::addMenuCommand(const QString& name, const QString& caption, const Q
     return menu;
 }
 
-QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon, Handler handler)
+QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon,
+                           Handler handler)
 {
     QAction* action = addCommand(name, caption, icon, std::move(handler));
     toolBar_->removeAction(action);

@@ -34,7 +34,8 @@ protected:
                         const QKeySequence& shortcut = {});
     /// A toolbar button that drops down a menu, and a command of that menu.
     QMenu* addMenuCommand(const QString& name, const QString& caption, const QString& icon);
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon, Handler handler);
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& icon,
+                         Handler handler);
     void addSeparator();
     /// "Kapat", at the right end of the toolbar.
     QAction* addCloseCommand(const QKeySequence& shortcut = {});

@@ -19,7 +19,8 @@ Query inDays(const QString& select, QDate first, QDate last)
     // Spelled as in the index IX_FIS_DAYS, which gives both the range and the order.
     const QString key = "f.TARIH + (TIME '00:00' + (TIME '23:59:59.9999' - COALESCE(f.SAAT, TIME '00:00')))";
     return {select + QString(" AND f.FISTIPIID <> 9 AND %1 >= CAST(CAST(:TARIH1 AS DATE) AS TIMESTAMP) "
-                             "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999' ORDER BY %1").arg(key),
+                             "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999' ORDER BY %1")
+                         .arg(key),
             {{"TARIH1", first}, {"TARIH2", last}}};
 }
 
@@ -40,7 +41,8 @@ Query QryFis(QDate first, QDate last)
 
 Query QryFisHrktList(QDate first, QDate last, int urunId)
 {
-    Query query = inDays(selectFisLines(linesByVoucher) + "WHERE h.SILINDIID = 0 AND :SUID IN (0, h.URUNID + 0)", first, last);
+    Query query =
+        inDays(selectFisLines(linesByVoucher) + "WHERE h.SILINDIID = 0 AND :SUID IN (0, h.URUNID + 0)", first, last);
     query.parameters.set("SUID", urunId);
     return query;
 }

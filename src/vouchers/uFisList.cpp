@@ -82,7 +82,8 @@ void TfrmFisList::addNewCommands()
     };
     QMenu* pmFisIslem = addMenuCommand("barYeniFisMenu", "Yeni Fiş", "list-add");
     for (const auto& kind : kinds)
-        addMenuItem(pmFisIslem, kind.name, kind.caption, kind.icon, [item = kind.menuItem] { Windows::instance().runMenuItem(item); });
+        addMenuItem(pmFisIslem, kind.name, kind.caption, kind.icon,
+                    [item = kind.menuItem] { Windows::instance().runMenuItem(item); });
 }
 
 void TfrmFisList::addDayPage()
@@ -112,8 +113,8 @@ void TfrmFisList::addLinesPage()
         range.startWithLastWeek();
         groups->readGroups();
     };
-    addPage("tsFisHrkt", "Fiş Haraketleri", lay::row({groups, lay::grow(lay::column({range.row, lay::grow(grFisHrkt)}))}),
-            {grFisHrkt, query, prepare});
+    addPage("tsFisHrkt", "Fiş Haraketleri",
+            lay::row({groups, lay::grow(lay::column({range.row, lay::grow(grFisHrkt)}))}), {grFisHrkt, query, prepare});
 }
 
 TfrmFisList::Range TfrmFisList::makeRange(const QString& prefix, const QString& suffix, const QString& listName,

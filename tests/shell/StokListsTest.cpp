@@ -32,7 +32,8 @@ TEST_F(StokLists, ShowTheCounterInUseAndTheFineGold)
         const char* counters;
         const char* shown;
     } cases[] = {
-        {seeded::stokBilezik, seeded::urun22Ayar, "GRAMGIRIS = 1500, GRAMCIKIS = 500, GRAMKALAN = 1000", "1.500,00|500,00|1.000,00|916,00"},
+        {seeded::stokBilezik, seeded::urun22Ayar, "GRAMGIRIS = 1500, GRAMCIKIS = 500, GRAMKALAN = 1000",
+         "1.500,00|500,00|1.000,00|916,00"},
         {seeded::stokCeyrek, seeded::urunCeyrek, "ADETCIKIS = 10, ADETKALAN = -10", "|10,00|-10,00|-16,03"},
         {seeded::stokDolar, seeded::urunDolar, "ADETGIRIS = 300, ADETKALAN = 300", "300,00||300,00|"},
         {7, 11, "GRAMGIRIS = 10, GRAMKALAN = 10, ADETGIRIS = 1, ADETKALAN = 1", "|||9,16"},

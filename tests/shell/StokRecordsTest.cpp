@@ -138,7 +138,8 @@ TEST_F(StokRecords, EditsPassTheActiveFlagBetweenAGroupAndItsItems)
     addItem("BEŞTAŞ", group);
     const auto flags = [&] {
         return rows("SELECT u.AKTIFPASIFID, s.AKTIFPASIFID FROM TBLSTOK s JOIN TBLSTOKURUN u ON u.ID = s.URUNID "
-                    "WHERE u.ID = 20 ORDER BY s.ID").join(u' ');
+                    "WHERE u.ID = 20 ORDER BY s.ID")
+            .join(u' ');
     };
     toggleActive<TfrmStokKayit>(ring);
     EXPECT_EQ(flags(), "0|0 0|1");
@@ -170,8 +171,12 @@ TEST_F(StokRecords, WhatIsBuiltInOrInUseIsNotDeleted)
     execute("DELETE FROM TBLFISHRKT");
     dm.db.write([&](Transaction& tx) {
         insertMovement(tx, ledgers::kasa,
-                       {{"KASAID", seeded::kasa}, {"KASAURUNID", balanceRow(tx, ledgers::kasa, seeded::kasa, group, HesapBirim::Adet)},
-                        {"URUNID", group}, {"STOKID", item}, {"ISLEMTIPIID", IslemTipi::KasaGiris}, {"HESAPBIRIMID", 2}});
+                       {{"KASAID", seeded::kasa},
+                        {"KASAURUNID", balanceRow(tx, ledgers::kasa, seeded::kasa, group, HesapBirim::Adet)},
+                        {"URUNID", group},
+                        {"STOKID", item},
+                        {"ISLEMTIPIID", IslemTipi::KasaGiris},
+                        {"HESAPBIRIMID", 2}});
     });
     EXPECT_EQ(remove<TfrmStokKayit>(item), inUse);
     EXPECT_EQ(remove<TfrmStokUrunKayit>(group), "KASA ÜRÜN TABLOSUNDA " + inUse);
@@ -181,7 +186,8 @@ TEST_F(StokRecords, SavingFailsWhenTheRecordOrItsGroupWasDeletedMeanwhile)
 {
     const auto expectFailure = [&](const char* deletion) {
         execute(deletion);
-        EXPECT_THAT(save().toStdString(), testing::MatchesRegex("Hata Mesajı :Kayıt bulunamadı.*Dikkat Kaydedilmedi..."));
+        EXPECT_THAT(save().toStdString(),
+                    testing::MatchesRegex("Hata Mesajı :Kayıt bulunamadı.*Dikkat Kaydedilmedi..."));
     };
     const int group = addGroup("PIRLANTA");
     showRecord<TfrmStokKayit>(&frmMain, Mode::Edit, addItem("TEKTAŞ", group));

@@ -9,11 +9,21 @@ protected:
     int addFis(const QString& name, FisTipi type, int daysAgo, const char* time, const Record& header = {},
                const Record& line = {})
     {
-        const Record plain{{"DONEMID", 1}, {"KOD", name}, {"TARIH", QDate::currentDate().addDays(-daysAgo)},
-                           {"SAAT", QTime::fromString(time, Qt::ISODateWithMs)}, {"FISTIPIID", type}, {"FISDURUMID", 1}, {"GCKODID", 1}};
+        const Record plain{{"DONEMID", 1},
+                           {"KOD", name},
+                           {"TARIH", QDate::currentDate().addDays(-daysAgo)},
+                           {"SAAT", QTime::fromString(time, Qt::ISODateWithMs)},
+                           {"FISTIPIID", type},
+                           {"FISDURUMID", 1},
+                           {"GCKODID", 1}};
         const int id = insert("TBLFIS", plain.with(header));
-        insert("TBLFISHRKT", Record{{"FISID", id}, {"URUNID", seeded::urun22Ayar}, {"STOKID", seeded::stokBilezik},
-                                    {"HESAPBIRIMID", 1}, {"GCKODID", 1}, {"URUNTIPIID", 1}}.with(line));
+        insert("TBLFISHRKT", Record{{"FISID", id},
+                                    {"URUNID", seeded::urun22Ayar},
+                                    {"STOKID", seeded::stokBilezik},
+                                    {"HESAPBIRIMID", 1},
+                                    {"GCKODID", 1},
+                                    {"URUNTIPIID", 1}}
+                                 .with(line));
         return id;
     }
 
