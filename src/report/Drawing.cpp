@@ -31,7 +31,7 @@ public:
         font.setItalic(item.italic);
         font.setHintingPreference(QFont::PreferNoHinting);
         QTextOption option;
-        option.setWrapMode(item.grows ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        option.setWrapMode(item.grows || points <= smallestSize ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
         option.setUseDesignMetrics(true);
         layout_.setFont(font);
         layout_.setTextOption(option);
@@ -134,12 +134,13 @@ void drawBarcode(QPainter& painter, const Item& item, const QRectF& box, const Q
     painter.fillPath(symbol, item.colour);
 
     Item caption = item;
+    caption.verticalAlign = Item::Align::Start;
     caption.align = Item::Align::Centre;
     caption.grows = false;
     caption.fill = {};
     QRectF under = symbol.boundingRect().adjusted(-padding, 0, padding, 0);
-    under.setTop(under.bottom() + padding);
-    under.setHeight(captionHeight(item) - padding);
+    under.setTop(under.bottom() + padding / 2);
+    under.setHeight(captionHeight(item));
     drawText(painter, caption, under, value);
 }
 

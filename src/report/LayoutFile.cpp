@@ -157,8 +157,6 @@ Layout readLayout(QXmlStreamReader& xml)
     Layout layout;
     AttributeReader attributes(xml);
     describe(attributes, layout);
-    if (!xml.hasError() && layout.body().isEmpty())
-        xml.raiseError("Kenar boşlukları kağıtta yer bırakmıyor.");
     while (xml.readNextStartElement()) {
         Band& band = layout.bands.emplace_back(readElement<Band>(xml, bandKinds));
         while (xml.readNextStartElement()) {

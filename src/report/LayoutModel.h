@@ -54,6 +54,8 @@ struct Band {
     QString masterField;
     std::vector<Item> items;
 
+    /// Never lower than its items; a line along its lower edge stays there.
+    void resize(double wanted);
     bool printsRows() const { return kind == Kind::Data || kind == Kind::Detail; }
     bool operator==(const Band&) const = default;
 };

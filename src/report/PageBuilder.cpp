@@ -103,6 +103,7 @@ public:
             footer->top = floor_ -= footer->height;
         startPage();
         for (const Section& section : arrange(bands)) {
+            checkDetails(section);
             if (section.band().printsRows())
                 printList(section, nullptr);
             else
@@ -117,6 +118,18 @@ private:
     static PlacedBand measured(const FilledBand* band, const ScopePtr& scope)
     {
         return {band, scope, band->measure({scope.get()})};
+    }
+
+    /// Also when there is no master row, so that a fault does not wait for the day when there is one.
+    void checkDetails(const Section& master) const
+    {
+        for (const Section& detail : master.details) {
+            findDataset(data_, detail.band().dataset);
+            if (!detail.band().linkField.isEmpty()) {
+                findField(data_, detail.band().dataset, detail.band().linkField);
+                findField(data_, master.band().dataset, detail.band().masterField);
+            }
+        }
     }
 
     void startPage()
