@@ -83,6 +83,12 @@ Designer::Designer(QWidget* owner, const Report& report, const Layout& layout, c
     canvas_->setFocus();
 }
 
+Designer::~Designer()
+{
+    // The panes refer to the design, which would otherwise go first.
+    delete centralWidget();
+}
+
 void Designer::addFileCommands()
 {
     const auto preview = [this] {
@@ -246,7 +252,8 @@ QString Designer::likelyDataset() const
 {
     if (const auto field = fields_->currentField(); field && !field->dataset.isEmpty())
         return field->dataset;
-    return std::ranges::max(report_.data().datasets, {}, [](const auto& named) { return named.second->size(); }).first;
+    const auto rowCount = [](const auto& named) { return named.second->size(); };
+    return std::ranges::max_element(report_.data().datasets, {}, rowCount)->first;
 }
 
 void Designer::closeEvent(QCloseEvent* event)

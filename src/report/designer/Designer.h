@@ -17,6 +17,7 @@ class Designer : public ToolWindow {
 public:
     /// Opens the designer and returns at once. Throws for a file that it could not read, and so would only destroy.
     static void open(QWidget* owner, const Report& report, const QString& title);
+    ~Designer() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

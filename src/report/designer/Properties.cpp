@@ -85,19 +85,17 @@ PropertyBox<Item>::Getter<bool> isOneOf(std::set<Item::Kind> kinds)
 
 /// A length that is kept in a Qt geometry type.
 template <typename Target, typename Geometry, typename Get, typename Set>
-QDoubleSpinBox* addLength(PropertyBox<Target>& box, const QString& name, const QString& caption,
-                          Geometry Target::* member, Get get, Set set)
+void addLength(PropertyBox<Target>& box, const QString& name, const QString& caption,
+                          Geometry Target::* member, Get get, Set set, Range range = {})
 {
-    return box.number(
+    box.number(
         name, caption, [=](const Target& target) { return (target.*member.*get)(); },
-        [=](Target& target, double length) { (target.*member.*set)(length); });
+        [=](Target& target, double length) { (target.*member.*set)(length); }, range);
 }
 
 void addSize(PropertyBox<Item>& box, const QString& name, const QString& caption, double smallest)
 {
-    QDoubleSpinBox* editor = box.number(name, caption, &Item::size, [](Item& item, double size) { item.size = size; });
-    editor->setSuffix(" pt");
-    editor->setRange(smallest, 99);
+    box.number(name, caption, &Item::size, [](Item& item, double size) { item.size = size; }, {smallest, 99, " pt"});
 }
 
 void addItemRows(PropertyBox<Item>& box)
@@ -155,10 +153,8 @@ void addPageRows(PropertyBox<Layout>& box)
 {
     constexpr double smallestPaper = 10;
     box.choice("txtKagit", "Kağıt", box.always(papers), &Layout::paper);
-    addLength(box, "txtKagitGenislik", "Genişlik", &Layout::paper, &QSizeF::width, &QSizeF::setWidth)
-        ->setMinimum(smallestPaper);
-    addLength(box, "txtKagitYukseklik", "Yükseklik", &Layout::paper, &QSizeF::height, &QSizeF::setHeight)
-        ->setMinimum(smallestPaper);
+    addLength(box, "txtKagitGenislik", "Genişlik", &Layout::paper, &QSizeF::width, &QSizeF::setWidth, {smallestPaper});
+    addLength(box, "txtKagitYukseklik", "Yükseklik", &Layout::paper, &QSizeF::height, &QSizeF::setHeight, {smallestPaper});
     addLength(box, "txtSolBosluk", "Sol Boşluk", &Layout::margins, &QMarginsF::left, &QMarginsF::setLeft);
     addLength(box, "txtSagBosluk", "Sağ Boşluk", &Layout::margins, &QMarginsF::right, &QMarginsF::setRight);
     addLength(box, "txtUstBosluk", "Üst Boşluk", &Layout::margins, &QMarginsF::top, &QMarginsF::setTop);

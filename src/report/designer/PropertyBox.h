@@ -13,6 +13,12 @@
 
 namespace report {
 
+struct Range {
+    double least = 0;
+    double most = 1000;
+    QString unit = " mm";
+};
+
 /// The editors for the properties of an item, a band or the page. Whatever is entered takes effect at once.
 template <typename Target>
 class PropertyBox : public QGroupBox {
@@ -81,17 +87,16 @@ public:
         connect(editor, &QCheckBox::clicked, this, [=, this] { store(editor, member, editor->isChecked()); });
     }
 
-    QDoubleSpinBox* number(const QString& name, const QString& caption, Getter<double> get, Setter<double> set)
+    void number(const QString& name, const QString& caption, Getter<double> get, Setter<double> set, Range range = {})
     {
         auto* editor = new QDoubleSpinBox;
         editor->setDecimals(1);
         editor->setSingleStep(0.5);
-        editor->setMaximum(1000);
-        editor->setSuffix(" mm");
+        editor->setRange(range.least, range.most);
+        editor->setSuffix(range.unit);
         add(editor, name, caption, [=](const Target& target) { editor->setValue(get(target)); });
         connect(editor, &QDoubleSpinBox::valueChanged, this,
                 [=, this](double value) { change(editor, [&](Target& target) { set(target, value); }); });
-        return editor;
     }
 
     /// A value that is none of the options is offered beside them.
