@@ -31,7 +31,8 @@ public:
         font.setItalic(item.italic);
         font.setHintingPreference(QFont::PreferNoHinting);
         QTextOption option;
-        option.setWrapMode(item.grows || points <= smallestSize ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        option.setWrapMode(item.grows || points <= smallestSize ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                                : QTextOption::WordWrap);
         option.setUseDesignMetrics(true);
         layout_.setFont(font);
         layout_.setTextOption(option);

@@ -41,9 +41,11 @@ void Preview::addZoomCommands()
     lblYakinlik->setObjectName("lblYakinlik");
     lblYakinlik->setAlignment(Qt::AlignCenter);
     lblYakinlik->setMinimumWidth(44);
-    addCommand("barUzaklastir", "Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
+    addCommand(
+        "barUzaklastir", "Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
     toolBar->addWidget(lblYakinlik);
-    addCommand("barYakinlastir", "Yakınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
+    addCommand(
+        "barYakinlastir", "Yakınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
     addCommand("barTumSayfa", "Tüm Sayfa", "zoom-fit-best", [this] { view_->fitPage(); });
     addCommand("barSayfaGenisligi", "Sayfa Genişliği", "zoom-fit-width", [this] { view_->fitWidth(); });
 }

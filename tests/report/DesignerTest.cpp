@@ -18,7 +18,8 @@ class DesignerTest : public FormTest {
 protected:
     DesignerTest()
     {
-        report.bind("dbSatir", RowSet::of({{{"AD", "YÜZÜK"}, {"TUTAR", 1250.5_d}}, {{"AD", "KÜPE"}, {"TUTAR", 20.25_d}}}));
+        report.bind("dbSatir",
+                    RowSet::of({{{"AD", "YÜZÜK"}, {"TUTAR", 1250.5_d}}, {{"AD", "KÜPE"}, {"TUTAR", 20.25_d}}}));
     }
 
     void open()
@@ -128,7 +129,9 @@ TEST_F(DesignerTest, EachGestureIsOneStepThatCanBeUndone)
         {[&] { drag(at(0, 60, 9), at(0, 2, 9)); }, "20 0,7,50,8 0,20,60,0 | 10"},
         {[&] { drag(at(0, 150, 21), at(0, 150, 31)); }, "30 0,7,50,8 0,30,60,0 | 10"},
         {[&] { drag(at(0, 10, 9), at(1, 20, 3)); }, "30 0,30,60,0 | 10 10,1,50,8"},
-        {[&] { user.press("Ctrl+C"), QTest::mouseClick(canvas, Qt::LeftButton, {}, at(0, 150, 5)), user.press("Ctrl+V"); },
+        {[&] {
+             user.press("Ctrl+C"), QTest::mouseClick(canvas, Qt::LeftButton, {}, at(0, 150, 5)), user.press("Ctrl+V");
+         },
          "30 0,30,60,0 10,1,50,8 | 10 10,1,50,8"},
         {lassoAndDelete, "30 | 10 10,1,50,8"},
         {[&] { user.click(designer, "barBantAsagi"); }, "10 10,1,50,8 | 30"},

@@ -61,8 +61,10 @@ Designer::Designer(QWidget* owner, const Report& report, const Layout& layout, c
     toolBar->addSeparator();
     addInsertCommands();
     toolBar->addSeparator();
-    addIconCommand("barUzaklastir", "Uzaklaştır", "zoom-out", [this] { canvas_->zoomBy(0.8); }, QKeySequence::ZoomOut);
-    addIconCommand("barYakinlastir", "Yakınlaştır", "zoom-in", [this] { canvas_->zoomBy(1.25); }, QKeySequence::ZoomIn);
+    addIconCommand(
+        "barUzaklastir", "Uzaklaştır", "zoom-out", [this] { canvas_->zoomBy(0.8); }, QKeySequence::ZoomOut);
+    addIconCommand(
+        "barYakinlastir", "Yakınlaştır", "zoom-in", [this] { canvas_->zoomBy(1.25); }, QKeySequence::ZoomIn);
     addCloseCommand();
 
     auto* panes = new QSplitter;
@@ -94,7 +96,8 @@ void Designer::addFileCommands()
     const auto preview = [this] {
         showPreview(this, std::make_shared<const Document>(report_.name(), design_.draft().layout, report_.data()));
     };
-    addCommand("barKaydet", "Kaydet", "document-save", [this] { save(); }, QKeySequence::Save);
+    addCommand(
+        "barKaydet", "Kaydet", "document-save", [this] { save(); }, QKeySequence::Save);
     addCommand("barOnizle", "Önizle", "document-print-preview", preview, {"Ctrl+P"});
     addCommand("barSayfa", "Sayfa", "document-properties", [this] { design_.select(design_.draft().band); });
 }
@@ -102,23 +105,31 @@ void Designer::addFileCommands()
 QAction* Designer::addEditCommand(const QString& name, const QString& caption, const QString& icon,
                                   std::function<void(Draft&)> change, const QKeySequence& shortcut)
 {
-    return addIconCommand(name, caption, icon, [this, change = std::move(change)] { design_.edit(change); }, shortcut);
+    return addIconCommand(
+        name, caption, icon, [this, change = std::move(change)] { design_.edit(change); }, shortcut);
 }
 
 void Designer::addEditCommands()
 {
     const auto hasBand = [this] { return design_.draft().band >= 0; };
-    const auto copy = [this] { copied_ = design_.draft().selectedItems(); showState(); };
+    const auto copy = [this] {
+        copied_ = design_.draft().selectedItems();
+        showState();
+    };
     conditions_ = {
-        {addIconCommand("barGeriAl", "Geri Al", "edit-undo", [this] { design_.undo(); }, QKeySequence::Undo),
+        {addIconCommand(
+             "barGeriAl", "Geri Al", "edit-undo", [this] { design_.undo(); }, QKeySequence::Undo),
          [this] { return design_.canUndo(); }},
         {addIconCommand("barYinele", "Yinele", "edit-redo", [this] { design_.redo(); }, {"Ctrl+Y"}),
          [this] { return design_.canRedo(); }},
         {addIconCommand("barKopyala", "Kopyala", "edit-copy", copy, QKeySequence::Copy),
          [this] { return !design_.draft().items.empty(); }},
-        {addIconCommand("barYapistir", "Yapıştır", "edit-paste", [this] { barYapistirClick(); }, QKeySequence::Paste),
+        {addIconCommand(
+             "barYapistir", "Yapıştır", "edit-paste", [this] { barYapistirClick(); }, QKeySequence::Paste),
          [this] { return !copied_.empty(); }},
-        {addIconCommand("barSil", "Sil", "edit-delete", [this] { barSilClick(); }, Qt::Key_Delete), hasBand},
+        {addIconCommand(
+             "barSil", "Sil", "edit-delete", [this] { barSilClick(); }, Qt::Key_Delete),
+         hasBand},
         {addEditCommand("barBantYukari", "Bandı Yukarı Taşı", "go-up", [](Draft& draft) { draft.moveBand(-1); }),
          hasBand},
         {addEditCommand("barBantAsagi", "Bandı Aşağı Taşı", "go-down", [](Draft& draft) { draft.moveBand(1); }),
@@ -224,7 +235,8 @@ void Designer::addItem(Item item, std::optional<QPointF> spot)
         draft.moveItems(spot.value_or(QPointF()));
     });
     canvas_->setFocus();
-    const QPoint centre = canvas_->toCanvas(design_.draft().band, design_.draft().selectedItem()->box).center().toPoint();
+    const QPoint centre =
+        canvas_->toCanvas(design_.draft().band, design_.draft().selectedItem()->box).center().toPoint();
     canvasFrame_->ensureVisible(centre.x(), centre.y());
 }
 

@@ -25,9 +25,11 @@ const Options formatOptions{
 };
 
 const Options colours{
-    {"Siyah", QColor(Qt::black)},         {"Lacivert", QColor(0x14, 0x2a, 0x66)}, {"Altın", QColor(0xb8, 0x86, 0x1b)},
-    {"Kırmızı", QColor(0xb3, 0x26, 0x1e)}, {"Yeşil", QColor(0x1e, 0x7a, 0x46)},    {"Koyu Gri", QColor(0x5b, 0x64, 0x74)},
-    {"Gri", QColor(0xd5, 0xda, 0xe3)},     {"Açık Gri", QColor(0xec, 0xef, 0xf5)}, {"Beyaz", QColor(Qt::white)},
+    {"Siyah", QColor(Qt::black)},        {"Lacivert", QColor(0x14, 0x2a, 0x66)},
+    {"Altın", QColor(0xb8, 0x86, 0x1b)}, {"Kırmızı", QColor(0xb3, 0x26, 0x1e)},
+    {"Yeşil", QColor(0x1e, 0x7a, 0x46)}, {"Koyu Gri", QColor(0x5b, 0x64, 0x74)},
+    {"Gri", QColor(0xd5, 0xda, 0xe3)},   {"Açık Gri", QColor(0xec, 0xef, 0xf5)},
+    {"Beyaz", QColor(Qt::white)},
 };
 
 const Options papers{
@@ -85,8 +87,8 @@ PropertyBox<Item>::Getter<bool> isOneOf(std::set<Item::Kind> kinds)
 
 /// A length that is kept in a Qt geometry type.
 template <typename Target, typename Geometry, typename Get, typename Set>
-void addLength(PropertyBox<Target>& box, const QString& name, const QString& caption,
-                          Geometry Target::* member, Get get, Set set, Range range = {})
+void addLength(PropertyBox<Target>& box, const QString& name, const QString& caption, Geometry Target::*member, Get get,
+               Set set, Range range = {})
 {
     box.number(
         name, caption, [=](const Target& target) { return (target.*member.*get)(); },
@@ -154,7 +156,8 @@ void addPageRows(PropertyBox<Layout>& box)
     constexpr double smallestPaper = 10;
     box.choice("txtKagit", "Kağıt", box.always(papers), &Layout::paper);
     addLength(box, "txtKagitGenislik", "Genişlik", &Layout::paper, &QSizeF::width, &QSizeF::setWidth, {smallestPaper});
-    addLength(box, "txtKagitYukseklik", "Yükseklik", &Layout::paper, &QSizeF::height, &QSizeF::setHeight, {smallestPaper});
+    addLength(box, "txtKagitYukseklik", "Yükseklik", &Layout::paper, &QSizeF::height, &QSizeF::setHeight,
+              {smallestPaper});
     addLength(box, "txtSolBosluk", "Sol Boşluk", &Layout::margins, &QMarginsF::left, &QMarginsF::setLeft);
     addLength(box, "txtSagBosluk", "Sağ Boşluk", &Layout::margins, &QMarginsF::right, &QMarginsF::setRight);
     addLength(box, "txtUstBosluk", "Üst Boşluk", &Layout::margins, &QMarginsF::top, &QMarginsF::setTop);

@@ -63,14 +63,14 @@ public:
         add(label, {}, {}, [=](const Target& target) { label->setText(get(target)); });
     }
 
-    void line(const QString& name, const QString& caption, QString Target::* member)
+    void line(const QString& name, const QString& caption, QString Target::*member)
     {
         auto* editor = new QLineEdit;
         add(editor, name, caption, [=](const Target& target) { editor->setText(target.*member); });
         connect(editor, &QLineEdit::textEdited, this, [=, this] { store(editor, member, editor->text()); });
     }
 
-    void memo(const QString& name, QString Target::* member)
+    void memo(const QString& name, QString Target::*member)
     {
         auto* editor = new QPlainTextEdit;
         editor->setTabChangesFocus(true);
@@ -80,7 +80,7 @@ public:
                 [=, this] { store(editor, member, editor->toPlainText()); });
     }
 
-    void check(const QString& name, const QString& caption, bool Target::* member)
+    void check(const QString& name, const QString& caption, bool Target::*member)
     {
         auto* editor = new QCheckBox(caption);
         add(editor, name, {}, [=](const Target& target) { editor->setChecked(target.*member); });
@@ -119,7 +119,7 @@ public:
     }
 
     template <typename T>
-    void choice(const QString& name, const QString& caption, Getter<Options> options, T Target::* member)
+    void choice(const QString& name, const QString& caption, Getter<Options> options, T Target::*member)
     {
         const auto get = [member](const Target& target) { return QVariant::fromValue(target.*member); };
         const auto set = [member](Target& target, const QVariant& value) { target.*member = value.value<T>(); };
@@ -153,7 +153,7 @@ private:
     }
 
     template <typename T>
-    void store(QWidget* editor, T Target::* member, const T& value)
+    void store(QWidget* editor, T Target::*member, const T& value)
     {
         change(editor, [&](Target& target) { target.*member = value; });
     }
