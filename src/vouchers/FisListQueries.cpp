@@ -13,14 +13,13 @@ QString selectFis()
            codes::fisDurum.sql("f.FISDURUMID") + " AS FISDURUM FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID ";
 }
 
-/// Completes a query on the vouchers `f` that ends in a condition.
-Query inDays(const QString& select, QDate first, QDate last)
+/// The end of a query on the vouchers `f`.
+Query inDays(QDate first, QDate last)
 {
     // Spelled as in the index IX_FIS_DAYS, which gives both the range and the order.
     const QString key = "f.TARIH + (TIME '00:00' + (TIME '23:59:59.9999' - COALESCE(f.SAAT, TIME '00:00')))";
-    return {select + QString(" AND f.FISTIPIID <> 9 AND %1 >= CAST(CAST(:TARIH1 AS DATE) AS TIMESTAMP) "
-                             "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999' ORDER BY %1")
-                         .arg(key),
+    return {QString("AND f.FISTIPIID <> 9 AND %1 >= CAST(:TARIH1 AS DATE) + TIME '00:00' "
+                    "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999' ORDER BY %1").arg(key),
             {{"TARIH1", first}, {"TARIH2", last}}};
 }
 
@@ -36,13 +35,11 @@ Query QryFisGunluk(QDate day)
 
 Query QryFis(QDate first, QDate last)
 {
-    return inDays(selectFis() + "WHERE f.SILINDIID = 0", first, last);
+    const Query ending = inDays(first, last);
+    return {selectFis() + "WHERE f.SILINDIID = 0 " + ending.sql, ending.parameters};
 }
 
-Query QryFisHrktList(QDate first, QDate last, int urunId)
+Query QryFisHrktList(Reader& db, QDate first, QDate last, int urunId)
 {
-    Query query =
-        inDays(selectFisLines(linesByVoucher) + "WHERE h.SILINDIID = 0 AND :SUID IN (0, h.URUNID + 0)", first, last);
-    query.parameters.set("SUID", urunId);
-    return query;
+    return QryFisLines(db, urunId, inDays(first, last));
 }

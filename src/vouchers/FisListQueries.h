@@ -7,4 +7,4 @@ Query QryFisGunluk(QDate day);
 /// The live vouchers, and the live voucher lines, from `first` to `last`: the oldest day first, and within a day the
 /// newest first. Stock openings are left out, and an invalid date gives no rows. A `urunId` of 0 is every group.
 Query QryFis(QDate first, QDate last);
-Query QryFisHrktList(QDate first, QDate last, int urunId);
+Query QryFisHrktList(Reader& db, QDate first, QDate last, int urunId);

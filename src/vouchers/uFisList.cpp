@@ -1,5 +1,6 @@
 #include "vouchers/uFisList.h"
 
+#include "data/uDm.h"
 #include "masterdata/stok/HesapFilter.h"
 #include "masterdata/stok/LineColumns.h"
 #include "masterdata/stok/StokQueries.h"
@@ -108,7 +109,7 @@ void TfrmFisList::addLinesPage()
     const Range range = makeRange("txtFH", "f", "btnFisHrktListele", "Fiş Harket Listele");
     auto* groups = new HesapFilter("FH", grFisHrkt);
     on(groups, &HesapFilter::changed, [this] { listAgain(); });
-    const auto query = [=] { return QryFisHrktList(range.first->value(), range.last->value(), groups->urunId()); };
+    const auto query = [=] { return QryFisHrktList(DM->db, range.first->value(), range.last->value(), groups->urunId()); };
     const auto prepare = [=] {
         range.startWithLastWeek();
         groups->readGroups();

@@ -2,7 +2,7 @@
 
 namespace {
 
-/// What the statements of an item and of a product group have in common, between their labour and their unit.
+/// `figures` are the pieces, grams and labour, which the two statements show differently.
 std::vector<Column> statementColumns(std::vector<Column> figures, const QString& unitCaption)
 {
     figures.insert(figures.end(),
@@ -30,10 +30,10 @@ Column summedFigure(const QString& caption, const char* field, const NumberForma
 std::vector<Column> lineColumns(const std::vector<Column>& figures)
 {
     std::vector<Column> columns{
-        col::text("Ünvan / Şirket", "UNVANSIRKET", 150), col::brief("Fiş Kodu", "KOD", 104),
+        col::text("Ünvan / Şirket", "UNVANSIRKET", 200), col::brief("Fiş Kodu", "KOD", 104),
         col::moment("İşlem Tarihi", "ISLEMTARIH"),       col::brief("Fiş Tipi", "FISTIPI"),
         col::text("Açıklama", "ACIKLAMA", 110),          col::text("Hesap Grubu", "URUNGRUPADI", 100),
-        col::text("Stok Adı", "STOKADI", 180),
+        col::text("Stok Adı", "STOKADI", 230),
     };
     columns.insert(columns.end(), figures.begin(), figures.end());
     return columns;

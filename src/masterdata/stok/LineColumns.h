@@ -1,6 +1,6 @@
 #pragma once
 
-// The columns of the grids that show voucher lines, over the rows of selectFisLines().
+// The columns of the grids that show voucher lines, over the rows of QryFisLines().
 
 #include "ui/Column.h"
 

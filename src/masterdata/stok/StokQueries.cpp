@@ -38,26 +38,42 @@ Query listQuery(const QString& select, const QString& alias, int apid, UrunFilte
     return {select + where + " ORDER BY " + alias + ".ID", {{"APID", apid}}};
 }
 
-const QString newestFirst = " ORDER BY f.TARIH DESC, f.SAAT DESC, f.ID DESC";
+/// `from` joins the lines `h` and their vouchers `f`.
+QString selectFisLines(const QString& from)
+{
+    return "SELECT h.ID, h.FISID, c.UNVANSIRKET, f.KOD, " + sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " +
+           codes::islemTipi.sql("f.FISTIPIID") +
+           " AS FISTIPI, f.ACIKLAMA, u.URUNGRUPADI, s.STOKADI, "
+           "h.ADETI, h.GRAMI, h.ISCILIK, IIF(f.FISTIPIID IN (1, 4, 5, 8, 61), h.ISCILIK, 0) AS ALISISCILIK, "
+           "IIF(f.FISTIPIID IN (2, 3, 6, 7, 62), h.ISCILIK, 0) AS SATISISCILIK, h.TOPMIKTAR, h.BIRIMFIYAT, h.TUTAR, "
+           "h.ISKORAN, h.ISKTUTAR, h.KDVORAN, h.KDVTUTAR, h.NETTUTAR, h.ALISFIYAT, h.ALISTUTAR, h.KAZANCTUTAR, " +
+           codes::hesapBirim.sql("h.HESAPBIRIMID") + " AS HESAPBIRIM FROM " + from +
+           " LEFT JOIN TBLCARI c ON c.ID = f.CARIID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID "
+           "LEFT JOIN TBLSTOK s ON s.ID = h.STOKID ";
+}
+
+const Query newestFirst{"ORDER BY f.TARIH DESC, f.SAAT DESC, f.ID DESC"};
+
+Query walkVouchers(const Query& ending)
+{
+    return {selectFisLines("TBLFIS f LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID") + "WHERE h.SILINDIID = 0 " + ending.sql,
+            ending.parameters};
+}
 
 /// A few lines are quickest fetched by their own index and sorted. Many are quicker met on a walk through the
 /// vouchers, which needs no sort and has the first rows at once.
-Query linesWith(Reader& db, const QString& column, int id)
+Query linesWith(Reader& db, const QString& column, int id, const Query& ending)
 {
     constexpr int many = 5000;
-    const Record parameters{{"ID", id}};
+    const Record parameters = ending.parameters.with({{"ID", id}});
     const QString probe = QString("SELECT FIRST 1 SKIP %1 1 FROM TBLFISHRKT WHERE %2 = :ID").arg(many).arg(column);
-    if (db.exists({probe, parameters})) {
-        return {selectFisLines(linesByVoucher) + "WHERE h.SILINDIID = 0 AND h." + column + " + 0 = :ID" + newestFirst,
-                parameters};
-    }
+    if (db.exists({probe, {{"ID", id}}}))
+        return walkVouchers({"AND h." + column + " + 0 = :ID " + ending.sql, parameters});
+
     // Only the keys are sorted; the wide texts are joined afterwards.
-    const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h LEFT JOIN TBLFIS f ON f.ID = h.FISID "
-                               "WHERE h.SILINDIID = 0 AND h." +
-                               column + " = :ID" + newestFirst + ", h.ID";
-    return {selectFisLines("(" + sortedKeys +
-                           ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID LEFT JOIN TBLFIS f ON f.ID = h.FISID"),
-            parameters};
+    const QString voucher = " LEFT JOIN TBLFIS f ON f.ID = h.FISID";
+    const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h" + voucher + " WHERE h.SILINDIID = 0 AND h." + column + " = :ID " + ending.sql + ", h.ID";
+    return {selectFisLines("(" + sortedKeys + ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID" + voucher), parameters};
 }
 
 } // namespace
@@ -92,34 +108,24 @@ Query QryStokUrunLkp()
     return {"SELECT ID, URUNGRUPADI FROM TBLSTOKURUN ORDER BY ID"};
 }
 
-QString selectFisLines(const QString& from)
+Query QryFisLines(Reader& db, int urunId, const Query& ending)
 {
-    return "SELECT h.ID, h.FISID, c.UNVANSIRKET, f.KOD, " + sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " +
-           codes::islemTipi.sql("f.FISTIPIID") +
-           " AS FISTIPI, f.ACIKLAMA, u.URUNGRUPADI, s.STOKADI, "
-           "h.ADETI, h.GRAMI, h.ISCILIK, IIF(f.FISTIPIID IN (1, 4, 5, 8, 61), h.ISCILIK, 0) AS ALISISCILIK, "
-           "IIF(f.FISTIPIID IN (2, 3, 6, 7, 62), h.ISCILIK, 0) AS SATISISCILIK, h.TOPMIKTAR, h.BIRIMFIYAT, h.TUTAR, "
-           "h.ISKORAN, h.ISKTUTAR, h.KDVORAN, h.KDVTUTAR, h.NETTUTAR, h.ALISFIYAT, h.ALISTUTAR, h.KAZANCTUTAR, " +
-           codes::hesapBirim.sql("h.HESAPBIRIMID") + " AS HESAPBIRIM FROM " + from +
-           " LEFT JOIN TBLCARI c ON c.ID = f.CARIID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID "
-           "LEFT JOIN TBLSTOK s ON s.ID = h.STOKID ";
+    return urunId == 0 ? walkVouchers(ending) : linesWith(db, "URUNID", urunId, ending);
 }
 
 Query QryStokEkstre(Reader& db, int stokId)
 {
-    return linesWith(db, "STOKID", stokId);
+    return linesWith(db, "STOKID", stokId, newestFirst);
 }
 
 Query QryStokUrunEkstre(Reader& db, int urunId)
 {
-    return linesWith(db, "URUNID", urunId);
+    return linesWith(db, "URUNID", urunId, newestFirst);
 }
 
 Query QryStokHrkt(Reader& db, int urunId)
 {
-    if (urunId != 0)
-        return QryStokUrunEkstre(db, urunId);
-    return {selectFisLines(linesByVoucher) + "WHERE h.SILINDIID = 0" + newestFirst};
+    return QryFisLines(db, urunId, newestFirst);
 }
 
 Query QryStokAcilisList()

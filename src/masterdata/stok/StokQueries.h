@@ -10,11 +10,9 @@ Query QryStokUrun(int apid, UrunFilter filter = UrunFilter::All);
 Query QryStokLkp();
 Query QryStokUrunLkp();
 
-/// Voucher lines `h` with their voucher `f`, account, product group and item; to be followed by a WHERE clause.
-/// `from` joins `h` and `f`. ID is the line's, FISID the voucher's.
-QString selectFisLines(const QString& from);
-/// The join that keeps the vouchers in the order of an index of theirs.
-inline const QString linesByVoucher = "TBLFIS f LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID";
+/// The live voucher lines of one product group, or of all for 0. ID is the line's, FISID its voucher's.
+/// `ending` may add conditions on the voucher `f`, and ends in an ORDER BY that an index of the vouchers serves.
+Query QryFisLines(Reader& db, int urunId, const Query& ending);
 
 /// The live voucher lines of one item, of one product group, or (for 0) of all groups; the newest first.
 /// They look at `db` to choose the quicker plan.

@@ -1,6 +1,7 @@
 #include "masterdata/stok/uStokKayit.h"
 
 #include "platform/IniFile.h"
+#include "report/Report.h"
 #include "ui/Windows.h"
 
 namespace {
@@ -25,7 +26,7 @@ TfrmStokKayit::TfrmStokKayit() : RecordForm("frmStokKayit", "Stok Kayıt")
     QPushButton* btnStokGrupEkle = sideButton("btnStokGrupEkle", "Stok Grupları", "list-add", [this] {
         Windows::instance().pickDefinition(this, Definition::StokGrup, [this](int id) { txtGrup->setValue(id); });
     });
-    txtStokAdi->setMinimumWidth(360);
+    txtStokAdi->setMinimumWidth(380);
     setContent(lay::column({
         lay::fields({
             {"Kod", txtKod},
@@ -59,10 +60,14 @@ QPushButton* TfrmStokKayit::sideButton(const QString& name, const QString& hint,
 
 QLayout* TfrmStokKayit::codeRow(const KodTuru& kind, TextEdit* editor, const CodeButtons& names)
 {
+    // A label shows the item as it is stored, so that it never carries a code that no scan would find.
+    const auto label = [this, kind] { return Report(kind.labelLayout).bind("dbStok", QryStokIdBul(id())); };
     return lay::row({
         editor,
         sideButton(names.generate, kind.caption, "view-barcode-add",
                    [this, kind, editor] { (new TfrmBarKodOls(kind, editor))->showModal(this); }),
+        sideButton(names.print, "Etiketi Yazdır", "document-print", [this, label] { label().print(this); }),
+        sideButton(names.preview, "Etiketi Önizle", "document-print-preview", [this, label] { label().preview(this); }),
     });
 }
 
