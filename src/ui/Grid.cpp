@@ -265,6 +265,8 @@ void Grid::rowsArrived(int firstNewRow)
         if (found || !isLoading())
             wanted_.reset();
     }
+    if (!isLoading())
+        widenForSums();
     footer_->update();
     header_->viewport()->update();
     cursorMoved();

@@ -4,6 +4,7 @@
 #include "ui/Editors.h"
 
 class GridDelegate;
+class GridFooter;
 class GridHeader;
 class GridModel;
 class QBoxLayout;
@@ -142,6 +143,7 @@ private:
     int idAt(int row) const;
     void showPosition();
     void fitColumns();
+    void widenForSums();
     void applyColumnVisibility();
     void applyTypedFilters();
     void applyFilter(GridFilter filter);
@@ -158,7 +160,7 @@ private:
     QTableView* view_;
     GridHeader* header_;
     GridDelegate* delegate_;
-    QWidget* footer_;
+    GridFooter* footer_;
     QLineEdit* findPanel_ = nullptr;
     QBoxLayout* navigatorButtons_ = nullptr;
     QLabel* position_ = nullptr;

@@ -52,6 +52,7 @@ void Grid::applyColumnVisibility()
 void Grid::setFooterVisible(bool visible)
 {
     footer_->setVisible(visible);
+    widenForSums();
 }
 
 void Grid::setAutoWidth(bool on)
@@ -96,6 +97,17 @@ void Grid::fitColumns()
             flexibleWidth -= natural(column);
         }
         header_->resizeSection(column, width);
+    }
+}
+
+/// Columns never narrow again, so that they stand still while the user moves between long and short lists.
+void Grid::widenForSums()
+{
+    for (int column = 0; !footer_->isHidden() && column < model_->columnCount(); ++column) {
+        if (const int needed = footer_->sumWidth(column); needed > model_->columns()[column].width) {
+            model_->setColumnWidth(column, needed);
+            fitColumns();
+        }
     }
 }
 

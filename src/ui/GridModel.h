@@ -34,6 +34,7 @@ public:
     /// The place in columns() of the column with this field.
     int columnOf(std::string_view field) const;
     void setColumnHidden(int column, bool hidden);
+    void setColumnWidth(int column, int width) { columns_.at(column).width = width; }
 
     void load(const Query& query);
     const std::optional<Query>& query() const { return query_; }

@@ -151,6 +151,18 @@ GridFooter::GridFooter(GridModel* model, QHeaderView* header) : model_(model), h
     setFixedHeight(bandHeight);
 }
 
+QString GridFooter::sumText(int column) const
+{
+    const Column& described = model_->columns()[column];
+    return described.footerFormat.value_or(described.format)(model_->total(column));
+}
+
+int GridFooter::sumWidth(int column) const
+{
+    constexpr int gap = 10;
+    return model_->columns()[column].isSummed ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap : 0;
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -163,8 +175,7 @@ void GridFooter::paintEvent(QPaintEvent*)
         if (!described.isSummed || described.isHidden)
             continue;
         const QRect place(header_->sectionViewportPosition(column), 0, header_->sectionSize(column) - 2, height());
-        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                         described.footerFormat.value_or(described.format)(model_->total(column)));
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, sumText(column));
     }
 }
 

@@ -47,10 +47,15 @@ class GridFooter : public QWidget {
 public:
     GridFooter(GridModel* model, QHeaderView* header);
 
+    /// The room that the column's sum takes; 0 when it has none.
+    int sumWidth(int column) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString sumText(int column) const;
+
     GridModel* model_;
     QHeaderView* header_;
 };
