@@ -160,7 +160,8 @@ QString GridFooter::sumText(int column) const
 int GridFooter::sumWidth(int column) const
 {
     constexpr int gap = 10;
-    return model_->columns()[column].isSummed ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap : 0;
+    return model_->columns()[column].isSummed ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap
+                                              : 0;
 }
 
 void GridFooter::paintEvent(QPaintEvent*)

@@ -109,7 +109,9 @@ void TfrmFisList::addLinesPage()
     const Range range = makeRange("txtFH", "f", "btnFisHrktListele", "Fiş Harket Listele");
     auto* groups = new HesapFilter("FH", grFisHrkt);
     on(groups, &HesapFilter::changed, [this] { listAgain(); });
-    const auto query = [=] { return QryFisHrktList(DM->db, range.first->value(), range.last->value(), groups->urunId()); };
+    const auto query = [=] {
+        return QryFisHrktList(DM->db, range.first->value(), range.last->value(), groups->urunId());
+    };
     const auto prepare = [=] {
         range.startWithLastWeek();
         groups->readGroups();

@@ -72,7 +72,8 @@ Query linesWith(Reader& db, const QString& column, int id, const Query& ending)
 
     // Only the keys are sorted; the wide texts are joined afterwards.
     const QString voucher = " LEFT JOIN TBLFIS f ON f.ID = h.FISID";
-    const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h" + voucher + " WHERE h.SILINDIID = 0 AND h." + column + " = :ID " + ending.sql + ", h.ID";
+    const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h" + voucher + " WHERE h.SILINDIID = 0 AND h." + column +
+                               " = :ID " + ending.sql + ", h.ID";
     return {selectFisLines("(" + sortedKeys + ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID" + voucher), parameters};
 }
 
