@@ -6,6 +6,12 @@
 
 namespace {
 
+QString selectCari()
+{
+    return "SELECT c.*, " + codes::cariTipi.sql("c.CARITIPIID") +
+           " AS CARITIPI, g.GRUPADI FROM TBLCARI c LEFT JOIN TBLCARIGRUP g ON g.ID = c.CARIGRUPID ";
+}
+
 QString selectStok()
 {
     return "SELECT s.*, u.URUNGRUPADI, u.URUNTIPIID, " + codes::urunTipi.sql("u.URUNTIPIID") +
@@ -69,10 +75,12 @@ Query QryStokGrup()
 
 Query QryCariList(const Value& apid)
 {
-    return {"SELECT c.*, " + codes::cariTipi.sql("c.CARITIPIID") +
-                " AS CARITIPI, g.GRUPADI FROM TBLCARI c LEFT JOIN TBLCARIGRUP g ON g.ID = c.CARIGRUPID WHERE " +
-                sql::aktifPasif("c") + " ORDER BY c.ID",
-            {{"APID", apid}}};
+    return {selectCari() + "WHERE " + sql::aktifPasif("c") + " ORDER BY c.ID", {{"APID", apid}}};
+}
+
+Query QryCariIdBul(int id)
+{
+    return {selectCari() + "WHERE c.ID = :CID", {{"CID", id}}};
 }
 
 Query QryCariLkp2()

@@ -19,6 +19,7 @@ struct NumberFormat {
 
 namespace formats {
 inline const NumberFormat plain{0, 4, false};
+inline const NumberFormat whole{0, 0};
 inline const NumberFormat amount{2, 2};
 inline const NumberFormat money{2, 2, true, " ₺"};
 inline const NumberFormat unitPrice{0, 4, true, " ₺"};

@@ -40,6 +40,7 @@ TfrmMain::TfrmMain()
     buildStatusBar();
 
     bindToolCommands();
+    bindOwnerCommands();
     bindWindowCommands();
     bindStokCommands();
     bindCollectionCommands();

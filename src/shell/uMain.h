@@ -89,6 +89,7 @@ private:
     void barSagPanoAcKapaClick();
 
     void bindToolCommands();
+    void bindOwnerCommands();
     void bindWindowCommands();
     void bindStokCommands();
     void bindCollectionCommands();

@@ -246,7 +246,8 @@ void Grid::rowsArrived(int firstNewRow)
         const Place place = wanted_.value_or(Place{announced_ ? announced_->first : 0});
         // Until the row itself arrives, and when it is gone, its old position is the best guess.
         int row = std::min(std::max(place.row, 0), rowCount() - 1);
-        bool found = false;
+        // Several rows may have one ID, such as an owner's balances; then the old position decides.
+        bool found = place.id != 0 && row == place.row && idAt(row) == place.id;
         for (int candidate = firstNewRow; place.id != 0 && !found && candidate < rowCount(); ++candidate) {
             if ((found = idAt(candidate) == place.id))
                 row = candidate;

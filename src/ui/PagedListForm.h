@@ -11,6 +11,11 @@ public:
     void barYenileClick() override;
 
 protected:
+    /// The name and the caption of a control.
+    struct Label {
+        const char* name;
+        const char* caption;
+    };
     struct Page {
         Grid* grid;
         std::function<Query()> query;

@@ -4,8 +4,8 @@
 #include "ui/Layout.h"
 #include "ui/Theme.h"
 
-HesapFilter::HesapFilter(const QString& suffix, Grid* lines)
-    : chkHesapFilter(checkBox("chkHesapFilter" + suffix, "Hesap Filtrele"))
+HesapFilter::HesapFilter(const QString& suffix, Grid* lines, const QString& gridName, int gridFeatures)
+    : chkHesapFilter(checkBox("chkHesapFilter" + suffix, "Hesap Filtrele")), grStokUrun(new Grid(gridName, gridFeatures))
 {
     auto* btnListele = new QPushButton(theme::icon("view-filter"), "Listele");
     btnListele->setObjectName("btnListele" + suffix);
@@ -16,6 +16,7 @@ HesapFilter::HesapFilter(const QString& suffix, Grid* lines)
 
     connect(btnListele, &QPushButton::clicked, this, &HesapFilter::changed);
     connect(chkHesapFilter, &QCheckBox::toggled, this, [this, lines](bool checked) {
+        emit switched();
         emit changed();
         lines->setFooterVisible(checked);
         if (checked)

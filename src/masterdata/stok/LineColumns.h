@@ -5,7 +5,6 @@
 #include "ui/Column.h"
 
 namespace formats {
-inline const NumberFormat whole{0, 0};
 inline const NumberFormat weight{0, 3, true, " gr"};
 inline const NumberFormat wholeRate{0, 0, true, " %"};
 } // namespace formats

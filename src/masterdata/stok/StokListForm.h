@@ -14,11 +14,6 @@ public:
     void showAsPicker(QWidget* owner, std::function<void(int id)> VeriAl);
 
 protected:
-    /// The name and the caption of a control.
-    struct Label {
-        const char* name;
-        const char* caption;
-    };
     struct Description {
         Label form;
         const char* pages;
