@@ -8,10 +8,10 @@ namespace {
 /// The first owner of this name, of those whose names are taken.
 Query QryOwnerAdiBul(const OwnerKind& kind, const Value& name)
 {
-    return {QString("SELECT ID FROM %1 WHERE %2 = :NAME %3 ORDER BY ID + 0")
-                .arg(kind.ledger.ownerTable, kind.ledger.ownerName,
-                     kind.passiveFreesName ? "AND AKTIFPASIFID = 1" : ""),
-            {{"NAME", name}}};
+    return {
+        QString("SELECT ID FROM %1 WHERE %2 = :NAME %3 ORDER BY ID + 0")
+            .arg(kind.ledger.ownerTable, kind.ledger.ownerName, kind.passiveFreesName ? "AND AKTIFPASIFID = 1" : ""),
+        {{"NAME", name}}};
 }
 
 bool refersTo(Reader& db, const QString& table, const QString& column, int id)

@@ -121,9 +121,8 @@ void TfrmCariList::addBalancePage()
             listAgain();
         });
     }
-    side->addWidget(button("btnYazdir", "Bakiye Yazdır", "document-print", [this] {
-        Report("rpCariBakiye").bind("dbCariBakiye", frontPage().query()).preview(this);
-    }));
+    side->addWidget(button("btnYazdir", "Bakiye Yazdır", "document-print",
+                           [this] { Report("rpCariBakiye").bind("dbCariBakiye", frontPage().query()).preview(this); }));
     addOwnerPage({"tsCariBakiye", "Cari Bakiye"}, lay::row({side, lay::grow(grid)}),
                  {grid, [this, filter] { return QryCariBky(bakDurum(), filter->urunId()); },
                   [filter] { filter->readGroups(); }});

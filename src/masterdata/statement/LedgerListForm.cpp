@@ -72,8 +72,8 @@ void LedgerListForm::addStatementPage(lay::Item besideChosen, Handler chooseOwne
         lay::row({lay::labelled(description_.chosen.caption, txtSecilen), besideChosen, lay::space}),
         lay::grow(lay::split(Qt::Vertical, grUrun, 1, grEkstre, 2)),
     });
-    tsEkstre =
-        addPage(description_.statementPage.name, description_.statementPage.caption, content, {grEkstre, lines, prepare});
+    tsEkstre = addPage(description_.statementPage.name, description_.statementPage.caption, content,
+                       {grEkstre, lines, prepare});
 }
 
 void LedgerListForm::addMovementPage()

@@ -10,5 +10,6 @@
 Query QryEkstre(const Ledger& ledger, int balanceRowId);
 /// The same with every column of the movement, for a layout to choose from.
 Query QryEkstreInFull(const Ledger& ledger, int balanceRowId);
-/// The movements of one product group, or (for 0) of all; the newest first. `ownerColumns` are taken from the owner `o`.
+/// The movements of one product group, or (for 0) of all; the newest first. `ownerColumns` are taken from the owner
+/// `o`.
 Query QryHrkt(const Ledger& ledger, const QString& ownerColumns, int urunId);

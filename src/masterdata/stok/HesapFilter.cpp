@@ -5,7 +5,8 @@
 #include "ui/Theme.h"
 
 HesapFilter::HesapFilter(const QString& suffix, Grid* lines, const QString& gridName, int gridFeatures)
-    : chkHesapFilter(checkBox("chkHesapFilter" + suffix, "Hesap Filtrele")), grStokUrun(new Grid(gridName, gridFeatures))
+    : chkHesapFilter(checkBox("chkHesapFilter" + suffix, "Hesap Filtrele")),
+      grStokUrun(new Grid(gridName, gridFeatures))
 {
     auto* btnListele = new QPushButton(theme::icon("view-filter"), "Listele");
     btnListele->setObjectName("btnListele" + suffix);

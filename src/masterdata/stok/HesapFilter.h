@@ -9,7 +9,7 @@ class HesapFilter : public QWidget {
 public:
     /// `suffix` ends the names of the box and the button.
     HesapFilter(const QString& suffix, Grid* lines, const QString& gridName = "grStokUrun",
- int gridFeatures = Grid::Sorting);
+                int gridFeatures = Grid::Sorting);
 
     void readGroups();
     /// 0 for all groups.
