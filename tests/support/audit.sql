@@ -44,10 +44,13 @@ effect AS (
     FROM movement
     WHERE SILINDIID = 0 AND ledger <> 'CARI' AND ISLEMTIPIID IN (21, 22, 23, 24, 26, 31, 32, 33, 34, 35, 36, 38)
 ),
+/* An opening counts whole pieces, and an exact half goes to the even neighbour. */
 counted AS (
     SELECT STOKID, URUNID, unit, isIn,
-           IIF(wholePieces = 1, ROUND(CAST(amount AS NUMERIC(18, 4)), 0), ROUND(CAST(amount AS NUMERIC(18, 4)), 2)) AS amount
-    FROM effect
+           CASE WHEN wholePieces = 0 THEN ROUND(amount, 2)
+                WHEN ABS(amount - TRUNC(amount)) = 0.5 THEN 2 * ROUND(amount / 2, 0)
+                ELSE ROUND(amount, 0) END AS amount
+    FROM (SELECT STOKID, URUNID, unit, isIn, wholePieces, CAST(amount AS NUMERIC(18, 4)) AS amount FROM effect)
 ),
 counter AS (
     SELECT 'item' AS kind, ID, 1 AS unit, GRAMGIRIS AS plus, GRAMCIKIS AS minus, GRAMKALAN AS rest FROM TBLSTOK
