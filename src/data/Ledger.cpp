@@ -3,6 +3,11 @@
 #include "data/Codes.h"
 #include "data/Sql.h"
 
+Query QryOwners(const Ledger& ledger)
+{
+    return {QString("SELECT ID, %1 FROM %2 ORDER BY ID").arg(ledger.ownerName, ledger.ownerTable)};
+}
+
 Query QryBalanceRows(const Ledger& ledger, int ownerId)
 {
     const QString balance = QString("b.") + ledger.balance;

@@ -45,6 +45,8 @@ inline constexpr Ledger bnkHsp{
 // clang-format on
 } // namespace ledgers
 
+/// The IDs and names of all owners, the passive included.
+Query QryOwners(const Ledger& ledger);
 /// One owner's balance rows with their product group's name, type and prices. Whatever the ledger, the absolute
 /// balance is POZITIFBAKIYE, its fine gold HASBAKIYE and its sign BKYDURUM.
 Query QryBalanceRows(const Ledger& ledger, int ownerId);

@@ -45,7 +45,8 @@ Record storedMovement(Transaction& tx, const Ledger& ledger, int id, State expec
 
 void complete(Record& columns)
 {
-    columns.set("DONEMID", DM->login.AktifDonemID);
+    if (!columns.has("DONEMID"))
+        columns.set("DONEMID", DM->login.AktifDonemID);
     if (const Value* description = columns.find("ACIKLAMA"); description && !description->isNull())
         columns.set("ACIKLAMA", description->toString().left(descriptionWidth));
 }

@@ -17,7 +17,7 @@ int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, H
 Record movementAmounts(const Ledger& ledger, GCKod direction, Decimal amount);
 
 /// Inserts a movement and adds its amounts to the balance row that it names, which must be its owner's. The period
-/// and, unless `columns` has one, the running code are filled in; a description is cut to its column's width.
+/// and the running code are filled in unless `columns` has them; a description is cut to its column's width.
 int insertMovement(Transaction& tx, const Ledger& ledger, Record columns);
 /// Rewrites a live movement, which keeps its ID and code: the stored amounts are taken back and the new ones added.
 void rewriteMovement(Transaction& tx, const Ledger& ledger, int id, Record columns);

@@ -138,7 +138,9 @@ void LookupEdit::dropDownOnFocus()
 void LookupEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!button_->isVisible())
+    if (swallowsArrows_ && plainKey && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
+        event->accept();
+    else if (!button_->isVisible())
         QLineEdit::keyPressEvent(event);
     else if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier))
         dropDown();

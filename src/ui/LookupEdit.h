@@ -25,6 +25,8 @@ public:
     /// A locked editor has no list and no button; only the program sets it.
     void setLocked(bool locked);
     void setDropsDownOnEntry(bool on) { dropsDownOnEntry_ = on; }
+    /// Up and Down then do nothing, instead of moving the form's focus.
+    void setSwallowsArrows(bool on) { swallowsArrows_ = on; }
     void dropDown(const QString& typed = {});
     /// For after a picker has closed: the list waits until the keyboard is back in this window.
     void dropDownOnFocus();
@@ -50,5 +52,6 @@ private:
     int id_ = 0;
     std::optional<Record> record_;
     bool dropsDownOnEntry_ = false;
+    bool swallowsArrows_ = false;
     bool dropDownDue_ = false;
 };
