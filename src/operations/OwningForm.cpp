@@ -1,7 +1,9 @@
 #include "operations/OwningForm.h"
 
+#include "operations/acilis/uAcilisKayit.h"
 #include "operations/giriscikis/uGirisCikisIslem.h"
 #include "operations/tahodm/uTahOdmIslem.h"
+#include "operations/virman/uVirmanIslem.h"
 
 namespace {
 
@@ -28,9 +30,15 @@ void entryForm(const Request& it)
     showRecord<TfrmGirisCikisIslem>(it.owner, it.mode, it.id(), it.type());
 }
 
-void transferForm(const Request&) {}
+void transferForm(const Request& it)
+{
+    showVirman(it.owner, it.ledger, it.id(), it.mode);
+}
 
-void openingForm(const Request&) {}
+void openingForm(const Request& it)
+{
+    showAcilis(it.owner, it.ledger, it.id(), it.mode);
+}
 
 void voucherForm(const Request& it)
 {
@@ -69,4 +77,8 @@ void showOwningForm(QWidget* owner, const Ledger& ledger, int movementId, Mode m
     }
 }
 
-void showVoucher(QWidget*, int, Mode) {}
+void showVoucher(QWidget* owner, int fisId, Mode mode)
+{
+    if (DM->db.row("TBLFIS", fisId)["FISTIPIID"] == StokAcilis)
+        showStokAcilis(owner, fisId, mode);
+}

@@ -24,6 +24,8 @@ ProductAccountEdit::ProductAccountEdit(const QString& name, const Ledger& ledger
     : LookupEdit(name, QryBalanceRows(ledger, owner->value()), "URUNGRUPADI", balanceColumns(ledger)),
       unitEdit_(unitLookup(unitName))
 {
+    setSwallowsArrows(true);
+    owner->setSwallowsArrows(true);
     connect(owner, &LookupEdit::valueChanged, this, [this, &ledger, owner] {
         // The previous owner's row would file the movement under one owner and change the total of another.
         setValue(0);
@@ -45,4 +47,12 @@ LookupEdit* shownLookup(const QString& name, Query source, const char* shownFiel
 LookupEdit* unitLookup(const QString& name)
 {
     return shownLookup(name, QryHesapBirim(), "HESAPBRMADI");
+}
+
+void unlockOnly(const QLineEdit* open, std::initializer_list<QLineEdit*> editors)
+{
+    for (QLineEdit* editor : editors) {
+        editor->setReadOnly(editor != open);
+        editor->setFocusPolicy(editor == open ? Qt::StrongFocus : Qt::NoFocus);
+    }
 }

@@ -26,3 +26,5 @@ private:
 /// A look-up that only shows what the program sets: no list, and no place in the tab order.
 LookupEdit* shownLookup(const QString& name, Query source, const char* shownField);
 LookupEdit* unitLookup(const QString& name);
+/// Of the quantity editors, only `open` takes input and is in the tab order.
+void unlockOnly(const QLineEdit* open, std::initializer_list<QLineEdit*> editors);

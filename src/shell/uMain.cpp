@@ -44,6 +44,8 @@ TfrmMain::TfrmMain()
     bindWindowCommands();
     bindStokCommands();
     bindCollectionCommands();
+    bindTransferCommands();
+    bindOpeningCommands();
 }
 
 TfrmMain::~TfrmMain()

@@ -93,6 +93,8 @@ private:
     void bindWindowCommands();
     void bindStokCommands();
     void bindCollectionCommands();
+    void bindTransferCommands();
+    void bindOpeningCommands();
 
     Desk* desk_ = new Desk;
     QToolBar* bmMainToolBar = nullptr;

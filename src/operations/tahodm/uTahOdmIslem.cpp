@@ -142,10 +142,7 @@ NumberEdit* TfrmTahOdmIslem::quantityEdit() const
 
 void TfrmTahOdmIslem::unlockQuantity()
 {
-    for (NumberEdit* editor : {txtAdeti, txtGrami}) {
-        editor->setReadOnly(editor != quantityEdit());
-        editor->setFocusPolicy(editor->isReadOnly() ? Qt::NoFocus : Qt::StrongFocus);
-    }
+    unlockOnly(quantityEdit(), {txtAdeti, txtGrami});
 }
 
 void TfrmTahOdmIslem::takeGroupPrice()
