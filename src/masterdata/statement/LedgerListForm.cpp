@@ -12,12 +12,6 @@ namespace {
 /// The names and prices that the lists show beside a ledger's own figures.
 constexpr Changes namesShown = Changed::Cari | Changed::Stok | Changed::StokUrun | Changed::Tanimlar;
 
-/// Passive owners too: their statements can still be read.
-Query QryOwnerLkp(const Ledger& ledger)
-{
-    return {QString("SELECT ID, %1 FROM %2 ORDER BY ID").arg(ledger.ownerName, ledger.ownerTable)};
-}
-
 std::vector<Column> withDeleteButton(std::vector<Column> columns, std::function<void()> onClick)
 {
     columns.push_back(col::button("S", "Sil", "edit-delete", "Sil", std::move(onClick)).hidden());
@@ -30,7 +24,7 @@ LedgerListForm::LedgerListForm(Description description)
     : PagedListForm(description.form.name, description.form.caption, namesShown | description.ledger.changed,
                     description.pages),
       txtSecilen(
-          new LookupEdit(description.chosen.name, QryOwnerLkp(description.ledger), description.ledger.ownerName)),
+          new LookupEdit(description.chosen.name, QryOwners(description.ledger), description.ledger.ownerName)),
       grUrun(new Grid(description.balanceRows.name, Grid::Sorting | Grid::ColumnChooser)),
       description_(std::move(description)), ledger_(description_.ledger),
       grEkstre(new Grid(description_.statement.name))
@@ -105,7 +99,7 @@ void LedgerListForm::barYenileClick()
 void LedgerListForm::readBalanceRows()
 {
     // The owner may have been renamed or deleted.
-    txtSecilen->setSource(QryOwnerLkp(ledger_));
+    txtSecilen->setSource(QryOwners(ledger_));
     grUrun->refresh(QryBalanceRows(ledger_, txtSecilen->value()));
 }
 
