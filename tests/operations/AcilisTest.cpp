@@ -107,7 +107,8 @@ TEST_F(Openings, RegistersAndBankAccountsCountWholePiecesOfCurrency)
                  {ledgers::bnkHsp, "BANKA HESAP", "HH0000000001|38|1|1200|Hesap Açılış İşlemi"}};
     for (const auto& [ledger, subject, stored] : cases) {
         const auto totals = [&] {
-            return row(QString("SELECT GIRIS, KALAN FROM ") + ledger.balanceTable) + " " + counters(stokDolar, urunDolar);
+            return row(QString("SELECT GIRIS, KALAN FROM ") + ledger.balanceTable) + " " +
+                   counters(stokDolar, urunDolar);
         };
         const auto edit = [&](const QString& pieces) {
             showAcilis(nullptr, ledger, 1, Mode::Edit);
@@ -126,8 +127,9 @@ TEST_F(Openings, RegistersAndBankAccountsCountWholePiecesOfCurrency)
         EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
         EXPECT_EQ(totals(), "1000|1000 0|0|0|1000|1000");
         EXPECT_EQ(edit("1200"), "1200|1200 0|0|0|1200|1200");
-        EXPECT_EQ(row(QString("SELECT HRKTKOD, ISLEMTIPIID, GCKODID, GIRISMIKTAR, ACIKLAMA FROM ") + ledger.movementTable),
-                  stored);
+        EXPECT_EQ(
+            row(QString("SELECT HRKTKOD, ISLEMTIPIID, GCKODID, GIRISMIKTAR, ACIKLAMA FROM ") + ledger.movementTable),
+            stored);
         EXPECT_EQ(edit("3,5"), "3,5|3,5 0|0|0|4|4");
         EXPECT_EQ(edit("2,5"), "2,5|2,5 0|0|0|2|2");
         EXPECT_THAT(audit(dm.db), testing::IsEmpty());
@@ -212,10 +214,12 @@ TEST_F(Openings, StockInGramsIsAVoucherThatRaisesTheInCounter)
     user.type("12");
     EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
     EXPECT_EQ(counters(stokBilezik, urun22Ayar), "62|20|42|0|0");
-    EXPECT_EQ(row("SELECT DONEMID, CARIID, KOD, FISTIPIID, ACIKLAMA, FISDURUMID, GCKODID FROM TBLFIS WHERE SAAT = '00:00'"),
-              "1|0|FK0000000001|9|Stok Açılış Fişi|1|1");
-    EXPECT_EQ(row("SELECT URUNID, ONCEKISTOKID, ADETI, ONCEKIGRAMI, TOPMIKTAR, ONCEKITOPMIKTAR, URUNTIPIID FROM TBLFISHRKT"),
-              "2|1|1|12|12|12|1");
+    EXPECT_EQ(
+        row("SELECT DONEMID, CARIID, KOD, FISTIPIID, ACIKLAMA, FISDURUMID, GCKODID FROM TBLFIS WHERE SAAT = '00:00'"),
+        "1|0|FK0000000001|9|Stok Açılış Fişi|1|1");
+    EXPECT_EQ(
+        row("SELECT URUNID, ONCEKISTOKID, ADETI, ONCEKIGRAMI, TOPMIKTAR, ONCEKITOPMIKTAR, URUNTIPIID FROM TBLFISHRKT"),
+        "2|1|1|12|12|12|1");
 
     showStokAcilis(nullptr, 1, Mode::Delete);
     EXPECT_EQ(form()->windowTitle(), "STOK AÇILIŞ KAYIT - SİL");
@@ -245,10 +249,19 @@ TEST_F(Openings, StockInPiecesIsWeighedAndOpensOnlyOnceAndFirst)
     EXPECT_EQ(run("barKaydet"), onlyOne);
     user.click(form(), "barKapat");
 
-    const int sale = insert("TBLFIS", {{"DONEMID", 1}, {"KOD", "FK0000000002"}, {"FISTIPIID", FisTipi::NakitSatis},
-                                       {"FISDURUMID", 1}, {"GCKODID", 2}, {"SILINDIID", 1}});
-    insert("TBLFISHRKT", {{"FISID", sale}, {"URUNID", urunCeyrek}, {"STOKID", stokCeyrek}, {"HESAPBIRIMID", 2},
-                          {"GCKODID", 2}, {"URUNTIPIID", 1}, {"SILINDIID", 1}});
+    const int sale = insert("TBLFIS", {{"DONEMID", 1},
+                                       {"KOD", "FK0000000002"},
+                                       {"FISTIPIID", FisTipi::NakitSatis},
+                                       {"FISDURUMID", 1},
+                                       {"GCKODID", 2},
+                                       {"SILINDIID", 1}});
+    insert("TBLFISHRKT", {{"FISID", sale},
+                          {"URUNID", urunCeyrek},
+                          {"STOKID", stokCeyrek},
+                          {"HESAPBIRIMID", 2},
+                          {"GCKODID", 2},
+                          {"URUNTIPIID", 1},
+                          {"SILINDIID", 1}});
     showStokAcilis(nullptr, 1, Mode::Edit);
     EXPECT_EQ(run("barKaydet"), onlyOne);
     user.click(form(), "barKapat");

@@ -53,10 +53,11 @@ struct Transfers : FormTest {
     }
     QString totals(const Ledger& ledger, int owner, int urun)
     {
-        return row(QString("SELECT %1, %2, %3 FROM %4 WHERE %5 = %6 AND URUNID = %7")
-                       .arg(ledger.plusTotal, ledger.minusTotal, ledger.balance, ledger.balanceTable, ledger.ownerColumn)
-                       .arg(owner)
-                       .arg(urun));
+        return row(
+            QString("SELECT %1, %2, %3 FROM %4 WHERE %5 = %6 AND URUNID = %7")
+                .arg(ledger.plusTotal, ledger.minusTotal, ledger.balance, ledger.balanceTable, ledger.ownerColumn)
+                .arg(owner)
+                .arg(urun));
     }
     /// Ten grams from the first account to the second: the movements 1 and 2.
     void saveGoldTransfer()
@@ -73,16 +74,20 @@ TEST_F(Transfers, EveryKindIsSavedEditedBinnedRestoredAndErased)
         const VirmanTuru& kind;
         QString amountEditor, subject, outRow, inRow;
     } cases[] = {
-        {virmanTurleri::cari, "txtCVAdeti", "CARİ VİRMAN", "CH0000000001|14|2|0|5|5|0|0|VELİ KUYUMCULUK DOLAR Adeti: 5,00",
+        {virmanTurleri::cari, "txtCVAdeti", "CARİ VİRMAN",
+         "CH0000000001|14|2|0|5|5|0|0|VELİ KUYUMCULUK DOLAR Adeti: 5,00",
          "CH0000000002|15|1|5|0|5|0|0|AHMET YILMAZ DOLAR Adeti: 5,00"},
         {virmanTurleri::kasa, "txtKVAdeti", "KASA VİRMAN", "KH0000000001|25|2|0|5|5|0|0|ŞUBE DOLAR Adeti: 5,00",
          "KH0000000002|28|1|5|0|5|0|0|MERKEZ DOLAR Adeti: 5,00"},
-        {virmanTurleri::hesap, "txtHVAdeti", "BANKA HESAP VİRMAN", "HH0000000001|37|2|0|5|5|0|0|VADESİZ DOLAR Adeti: 5,00",
+        {virmanTurleri::hesap, "txtHVAdeti", "BANKA HESAP VİRMAN",
+         "HH0000000001|37|2|0|5|5|0|0|VADESİZ DOLAR Adeti: 5,00",
          "HH0000000002|40|1|5|0|5|0|0|POS HESAP DOLAR Adeti: 5,00"},
         {virmanTurleri::kasadanHesaba, "txtKHVAdeti", "KASADAN HESABA VİRMAN",
-         "KH0000000001|27|2|0|5|5|0|0|VADESİZ DOLAR Adeti: 5,00", "HH0000000001|27|1|5|0|5|0|0|MERKEZ DOLAR Adeti: 5,00"},
+         "KH0000000001|27|2|0|5|5|0|0|VADESİZ DOLAR Adeti: 5,00",
+         "HH0000000001|27|1|5|0|5|0|0|MERKEZ DOLAR Adeti: 5,00"},
         {virmanTurleri::hesaptanKasaya, "txtHKVAdeti", "HESAPTAN KASAYA VİRMAN",
-         "HH0000000001|39|2|0|5|5|0|0|POS HESAP DOLAR Adeti: 5,00", "KH0000000001|39|1|5|0|5|0|0|ŞUBE DOLAR Adeti: 5,00"},
+         "HH0000000001|39|2|0|5|5|0|0|POS HESAP DOLAR Adeti: 5,00",
+         "KH0000000001|39|1|5|0|5|0|0|ŞUBE DOLAR Adeti: 5,00"},
     };
     for (const auto& [kind, amountEditor, subject, outRow, inRow] : cases) {
         SCOPED_TRACE(kind.page);
@@ -248,8 +253,10 @@ TEST_F(Transfers, OneWithoutItsPartnerOpensButCannotBeWritten)
 {
     saveGoldTransfer();
     execute("UPDATE TBLCARIURUNHRKT SET CONVIRMANID = NULL WHERE ID = 2");
-    for (const auto& [mode, command] : {std::pair(Mode::Edit, "barKaydet"), {Mode::Delete, "barKayitSil"},
-                                        {Mode::Restore, "barGeriYukle"}, {Mode::Erase, "barTamSil"}}) {
+    for (const auto& [mode, command] : {std::pair(Mode::Edit, "barKaydet"),
+                                        {Mode::Delete, "barKayitSil"},
+                                        {Mode::Restore, "barGeriYukle"},
+                                        {Mode::Erase, "barTamSil"}}) {
         showVirman(nullptr, cari, 2, mode);
         EXPECT_EQ(lookup("txtCVCariCikis")->text() + "|" + lookup("txtCVCariGiris")->text(), "|VELİ KUYUMCULUK");
         EXPECT_THAT(run(command).toStdString(), HasSubstr("Virmanın karşı hareketi bulunamadı."));

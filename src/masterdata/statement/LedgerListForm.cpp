@@ -23,8 +23,7 @@ std::vector<Column> withDeleteButton(std::vector<Column> columns, std::function<
 LedgerListForm::LedgerListForm(Description description)
     : PagedListForm(description.form.name, description.form.caption, namesShown | description.ledger.changed,
                     description.pages),
-      txtSecilen(
-          new LookupEdit(description.chosen.name, QryOwners(description.ledger), description.ledger.ownerName)),
+      txtSecilen(new LookupEdit(description.chosen.name, QryOwners(description.ledger), description.ledger.ownerName)),
       grUrun(new Grid(description.balanceRows.name, Grid::Sorting | Grid::ColumnChooser)),
       description_(std::move(description)), ledger_(description_.ledger),
       grEkstre(new Grid(description_.statement.name))
