@@ -67,6 +67,7 @@ TEST_F(TransfersAndOpenings, AnOpeningStartsFromItsListAndIsFoundThere)
         goTo(list, listPage);
         openLira(menuItem);
         EXPECT_EQ(finish("barKaydet"), "YENİ " + subject + "|Kaydedildi...");
+        child<QWidget>(goTo(list, foundOn), foundOn)->findChild<LookupEdit*>()->setValue(1);
         user.click(goTo(list, foundOn), "barDuzenle");
         EXPECT_EQ(finish("barKaydet"), subject + " - DÜZENLE|Kaydedildi...");
         user.click(goTo(list, foundOn), "barSil");
@@ -107,7 +108,10 @@ TEST_F(TransfersAndOpenings, ATransferIsReachedFromBothLedgers)
 
     const auto run = [&](const char* list, const char* page, const char* listCommand, const char* formCommand) {
         QWidget* form = goTo(list, page);
-        child<QWidget>(form, page)->findChildren<Grid*>().last()->setCurrentId(2);
+        for (Grid* grid : child<QWidget>(form, page)->findChildren<Grid*>()) {
+            if (grid->objectName().endsWith("Ekstre"))
+                grid->setCurrentId(2);
+        }
         user.click(form, listCommand);
         const QString told = finish(formCommand);
         return told + " " + remaining();
