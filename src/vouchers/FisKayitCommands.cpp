@@ -1,0 +1,115 @@
+// The voucher form's writes and prints. The form changes only after a commit, so a failure leaves it as it was.
+
+#include "vouchers/FisReport.h"
+#include "vouchers/uFisKayit.h"
+
+namespace {
+
+constexpr Changes postings = Changed::Cari | Changed::Kasa | Changed::BnkHsp | Changed::Stok | Changed::StokUrun;
+constexpr Changes binChanges = postings | Changed::Fis | Changed::Silinenler;
+
+} // namespace
+
+FisInput TfrmFisKayit::readEditors() const
+{
+    return {.tipi = turu_->tipi,
+            .cariId = txtSecilenCari->value(),
+            .tarih = txtFisTarih->value(),
+            .saat = txtFisSaat->value(),
+            .aciklama = txtFisAciklama->value(),
+            .evrakNo = txtFisNo->value(),
+            .ilgiliNot = txtilgiliNot->value(),
+            .vade = txtVadesi->value(),
+            .beklemede = chkFisBeklemede->isChecked(),
+            .tlAktar = chkCariHsbTLAktar->isChecked(),
+            .kazanc = chkKariHesaplama->isChecked() ? 0 : txtKazancTutar->value(),
+            .lines = grFisHrkt->records(),
+            .payments = grTahOdm->records()};
+}
+
+/// `work` returns the voucher's ID. The voucher is read in the same transaction: a later change by another station
+/// must not pass for this window's own.
+bool TfrmFisKayit::writeAndReread(const WriteKind& kind, Changes changes, const std::function<int(Transaction&)>& work)
+{
+    StoredFis written;
+    if (runWrite(this, kind, changes, [&](Transaction& tx) { written = loadFis(tx, work(tx)); }) != Outcome::Done)
+        return false;
+    stored_ = std::move(written);
+    EditKayitID = stored_.id();
+    return true;
+}
+
+void TfrmFisKayit::writeAndClose(const WriteKind& kind, void (*write)(Transaction&, const StoredFis&))
+{
+    if (runWrite(this, kind, binChanges, [&](Transaction& tx) { write(tx, stored_); }) == Outcome::Done)
+        close();
+}
+
+void TfrmFisKayit::barKaydetClick()
+{
+    const FisInput input = readEditors();
+    try {
+        checkFis(input);
+    } catch (const LineRefusal& refusal) {
+        grFisHrkt->setCurrentRow(refusal.line);
+        grFisHrkt->setCurrentField("KASAID");
+        throw;
+    }
+    if (!writeAndReread(isNew() ? writes::insert : writes::resave, postings | Changed::Fis,
+                        [&](Transaction& tx) { return saveFis(tx, stored_, input); }))
+        return;
+
+    barCariSec->setEnabled(false);
+    // A focused control that is disabled would pass the focus on to wherever the next scan does harm.
+    for (QWidget* fixed : std::initializer_list<QWidget*>{btnCariSec, chkFisBeklemede, chkCariHsbTLAktar}) {
+        if (fixed->hasFocus())
+            txtBarKareKod->setFocus();
+        fixed->setEnabled(false);
+    }
+    showRows();
+}
+
+void TfrmFisKayit::barHareketSilClick()
+{
+    const int row = grFisHrkt->currentRow();
+    if (const int lineId = grFisHrkt->currentId()) {
+        DM->login.require(Right::Sil);
+        requireNoPayments(grTahOdm->records());
+        const bool hasUnsavedLines = grFisHrkt->rowCount() > int(stored_.lines.size());
+        const auto remove = [&](Transaction& tx) {
+            binFisHrkt(tx, stored_, lineId, hasUnsavedLines);
+            return id();
+        };
+        if (!writeAndReread(writes::erase, binChanges, remove))
+            return;
+        if (stored_.isBinned())
+            close();
+    }
+    grFisHrkt->removeRecord(row);
+}
+
+void TfrmFisKayit::grTahOdmSilClick()
+{
+    const int row = grTahOdm->currentRow();
+    const int paymentId = grTahOdm->currentId();
+    const auto remove = [&](Transaction& tx) {
+        binFisTahOdm(tx, stored_, paymentId);
+        return id();
+    };
+    if (paymentId == 0 || writeAndReread(writes::erase, postings | Changed::Silinenler, remove))
+        grTahOdm->removeRecord(row);
+}
+
+void TfrmFisKayit::barFisOnizleClick()
+{
+    if (isNew())
+        throw Refusal("Fiş Kayıtlı Olmalıdır...");
+    rpFisKayit(id()).preview(this);
+}
+
+void TfrmFisKayit::barFisYazdirClick()
+{
+    if (isNew())
+        throw Refusal("Fiş Kayıtlı Olmaldır...");
+    rpFisKayit(id()).print(this);
+}

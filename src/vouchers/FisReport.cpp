@@ -1,0 +1,45 @@
+#include "vouchers/FisReport.h"
+
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+// The shop may put any column on its layout, so these select them all.
+namespace {
+
+Query QryFisBulid(int id)
+{
+    return {"SELECT f.*, c.UNVANSIRKET, " + sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " +
+                codes::islemTipi.sql("f.FISTIPIID") + " AS FISTIPI, " + codes::fisDurum.sql("f.FISDURUMID") +
+                " AS FISDURUM FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID WHERE f.ID = :FID",
+            {{"FID", id}}};
+}
+
+Query QryFisHrkt(int id)
+{
+    return {"SELECT h.ID, h.FISID, h.URUNID, u.URUNGRUPADI, h.STOKID, s.STOKADI, h.ONCEKISTOKID, h.ADETI, "
+            "h.ONCEKIADETI, h.GRAMI, h.ONCEKIGRAMI, h.ISCILIK, h.TOPMIKTAR, h.ONCEKITOPMIKTAR, h.BIRIMFIYAT, h.TUTAR, "
+            "h.ISKORAN, h.ISKTUTAR, h.KDVORAN, h.KDVTUTAR, h.NETTUTAR, h.HESAPBIRIMID, h.GCKODID, h.CARIURUNHRKTID, "
+            "h.KASAURUNHRKTID, h.BNKHSPURUNHRKTID, h.KASAID, h.BNKHSPID, h.URUNTIPIID, h.STOKADI AS MEMSTOKADI, "
+            "h.URUNGRUPADI AS MEMURUNGRUPADI, h.ALISFIYAT, h.ALISTUTAR, h.KAZANCTUTAR FROM TBLFISHRKT h "
+            "LEFT JOIN TBLSTOK s ON s.ID = h.STOKID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID "
+            "WHERE h.FISID = :FID AND h.SILINDIID = 0 ORDER BY h.ID + 0",
+            {{"FID", id}}};
+}
+
+Query QryFisTahOdm(int id)
+{
+    return {"SELECT t.*, " + codes::tahOdmTipi.sql("t.ISLEMTIPIID") +
+                " AS ISLEMTIPI FROM TBLFISTAHODM t WHERE t.FISID = :FID AND t.SILINDIID = 0 ORDER BY t.ID + 0",
+            {{"FID", id}}};
+}
+
+} // namespace
+
+Report rpFisKayit(int fisId)
+{
+    Report report("rpFisKayit");
+    report.bind("dbFis", QryFisBulid(fisId))
+        .bind("dbFisHrkt", QryFisHrkt(fisId))
+        .bind("dbFisTahOdm", QryFisTahOdm(fisId));
+    return report;
+}

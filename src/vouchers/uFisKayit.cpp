@@ -1,0 +1,253 @@
+#include "vouchers/uFisKayit.h"
+
+#include "data/Queries.h"
+#include "masterdata/cari/uCariSec.h"
+
+#include <QFocusEvent>
+#include <QToolBar>
+
+namespace {
+
+/// Each is offered on the toolbar, above the payment grid and in its navigator.
+struct PaymentCommand {
+    TahOdmTuru::Means means;
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+    const char* buttonName;
+    const char* buttonCaption;
+    const char* navigatorHint;
+    const char* icon;
+};
+
+// clang-format off
+constexpr PaymentCommand paymentCommands[] = {
+    {TahOdmTuru::Kasa,       "barKasaIslem",  "Kasa",        Qt::Key_F1, "cxButton1", "Kasa",    "Kasa",       "view-financial-account-cash"},
+    {TahOdmTuru::Banka,      "barHesapIslem", "Banka",       Qt::Key_F2, "cxButton2", "Banka",   "Banka Eft",  "view-bank"},
+    {TahOdmTuru::KrediKarti, "barKKartIslem", "Kredi Kartı", Qt::Key_F3, "cxButton3", "K.Kartı", "Kredi Kart", "view-financial-account-credit-card"},
+};
+// clang-format on
+
+} // namespace
+
+TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId)
+    : RecordForm("frmFisKayit", "Fiş Kayıt"), turu_(&FisTuru::of(tipi)),
+      txtSecilenCari(new LookupEdit("txtSecilenCari", QryCariList({}), "UNVANSIRKET"))
+{
+    addCommands();
+    setUpFisHrkt();
+    setUpTahOdm();
+    txtSecilenCari->setLocked(true);
+    txtSecilenCari->setValue(turu_->hasCari() ? cariId : 0);
+
+    txtBarKareKod->onEnter = [this] { txtBarKareKodKeyPress(); };
+    txtBarKareKod->installEventFilter(this);
+    QPushButton* btnStoklar = button("btnStoklar", "Stok Ekle", "list-add", [this] { barStokSecClick(); });
+    // The way from the barcode box leads straight to the quantity of the line just scanned.
+    btnStoklar->setFocusPolicy(Qt::NoFocus);
+
+    setContent(lay::column({
+        makeHeader(),
+        lay::row({lay::heading("Barkod", "lblBarKod"), lay::grow(txtBarKareKod), btnStoklar, lay::space}),
+        lay::grow(grFisHrkt),
+        makeBottom(),
+    }));
+    resize(1070, 700);
+}
+
+void TfrmFisKayit::addCommands()
+{
+    addSaveCommand([this] { barKaydetClick(); });
+    addDeleteCommand([this] { writeAndClose(writes::bin, binFis); }, "Fişi Sil")->setShortcut(Qt::Key_Delete);
+    addRestoreCommand([this] { writeAndClose(writes::restore, restoreFis); });
+    addEraseCommand([this] { writeAndClose(writes::erase, eraseFis); });
+
+    editingCommands_ = {
+        toolBar()->addSeparator(),
+        addCommand("barStokSec", "Stoklar", "view-list-details", [this] { barStokSecClick(); }, Qt::Key_F9),
+    };
+    barCariSec = addCommand("barCariSec", "Cariler", "im-user", [this] { barCariSecClick(); }, Qt::Key_F11);
+    paymentCommands_ = {toolBar()->addSeparator()};
+    for (const PaymentCommand& command : paymentCommands) {
+        paymentCommands_.push_back(addCommand(command.name, command.caption, command.icon, [this, &command] { addPayment(command.means); }, Qt::SHIFT | command.key));
+    }
+    editingCommands_.insert(
+        editingCommands_.end(),
+        {toolBar()->addSeparator(),
+         addCommand("barFisOnizle", "Önizle", "document-print-preview", [this] { barFisOnizleClick(); }),
+         addCommand("barFisYazdir", "Yazdır", "document-print", [this] { barFisYazdirClick(); })});
+    addCloseCommand();
+}
+
+QLayout* TfrmFisKayit::makeHeader()
+{
+    QCheckBox* chkAktifPasif = checkBox("chkAktifPasif", "Aktif");
+    connect(chkAktifPasif, &QCheckBox::toggled, this, &TfrmFisKayit::unlockMoment);
+    unlockMoment(false);
+    on(chkFisBeklemede, &QCheckBox::clicked, [this] { statusBoxClick(chkFisBeklemede, chkCariHsbTLAktar); });
+    on(chkCariHsbTLAktar, &QCheckBox::clicked, [this] { statusBoxClick(chkCariHsbTLAktar, chkFisBeklemede); });
+
+    txtIslemTipi->setFixedWidth(190);
+    txtFisKod->setFixedWidth(120);
+    btnCariSec = button("btnCariSec", "Cari Seç", "im-user", [this] { barCariSecClick(); });
+    btnCariSec->setToolTip("Cari Seç F11");
+    lytSecilenCari = lay::labelled("Cari", lay::row({lay::grow(txtSecilenCari), btnCariSec}), "lytSecilenCari");
+    return lay::column({
+        lay::row({txtIslemTipi, lay::labelled("Fiş Kodu", txtFisKod), lay::labelled("Tarih", txtFisTarih),
+                  lay::labelled("Saat", txtFisSaat), chkAktifPasif, lay::space, chkFisBeklemede, chkCariHsbTLAktar}),
+        lay::row({lay::grow(lay::labelled("Açıklama", txtFisAciklama)), lay::grow(lytSecilenCari)}),
+    });
+}
+
+QLayout* TfrmFisKayit::makeBottom()
+{
+    std::vector<lay::Item> buttons;
+    for (const PaymentCommand& command : paymentCommands) {
+        const auto pay = [this, &command] { addPayment(command.means); };
+        buttons.push_back(button(command.buttonName, command.buttonCaption, command.icon, pay));
+        grTahOdm->addNavigatorButton(command.icon, command.navigatorHint, pay);
+    }
+    pcFisAltBolum->addPage("tsFisAlisSatis", "Tahsilat /Ödeme",
+        lay::column({lay::row({lay::row(buttons), lay::space, lblTahOdmBaslik}), lay::grow(grTahOdm)}));
+    lytKazancTutar = lay::panel(lay::row({lay::labelled("Fişin Karı", txtKazancTutar), chkKariHesaplama}),
+                                "lytKazancTutar");
+    tsFisDetay = pcFisAltBolum->addPage(
+        "tsFisDetay", "Fiş Detay",
+        lay::column({
+            lay::fields({
+                {"İlgili Not", txtilgiliNot},
+                {"Fiş No", lay::row({txtFisNo, lay::labelled("Vadesi", txtVadesi), lay::space, lytKazancTutar})},
+            }),
+            lay::space,
+        }));
+    pcFisAltBolum->setFixedHeight(265);
+
+    gbTahOdmTutar = lay::group("TahOdm Tutarı", lay::row({txtTahOdmTutari}), "gbTahOdmTutar");
+    totals_ = lay::panel(lay::column({lay::group("Fiş Tutarı", lay::row({txtFisTutari}), "gbFisTutar"), gbTahOdmTutar,
+                                      lay::group("Kalan Tutar", lay::row({txtKalanTutar}), "gbKalanTutar")}));
+    totals_->setFixedWidth(240);
+    return lay::row({lay::grow(pcFisAltBolum), totals_});
+}
+
+void TfrmFisKayit::load()
+{
+    if (isNew()) {
+        showInput({.cariId = txtSecilenCari->value(),
+                   .tarih = QDate::currentDate(),
+                   .saat = QTime::currentTime(),
+                   .aciklama = turu_->description});
+    } else {
+        const bool inBin = mode() == Mode::Restore || mode() == Mode::Erase;
+        stored_ = loadFis(DM->db, id(), inBin ? FisRows::Binned : FisRows::Live);
+        const FisInput input = FisInput::of(stored_);
+        turu_ = &FisTuru::of(input.tipi);
+        showInput(input);
+        chkFisBeklemede->setEnabled(input.beklemede);
+        chkCariHsbTLAktar->setEnabled(false);
+        enablePayments(!input.beklemede);
+    }
+    setCaptions(turu_->newCaption, "FİŞ KAYIT");
+    showRows();
+    showKind();
+    showCommands();
+    txtBarKareKod->setFocus();
+}
+
+void TfrmFisKayit::showInput(const FisInput& input)
+{
+    txtSecilenCari->setValue(input.cariId);
+    txtFisTarih->setValue(input.tarih);
+    txtFisSaat->setValue(input.saat);
+    txtFisAciklama->setText(input.aciklama);
+    txtFisNo->setText(input.evrakNo);
+    txtilgiliNot->setText(input.ilgiliNot);
+    txtVadesi->setValue(input.vade);
+    chkFisBeklemede->setChecked(input.beklemede);
+    chkCariHsbTLAktar->setChecked(input.tlAktar);
+}
+
+/// Leaves out what the voucher's type has no use for.
+void TfrmFisKayit::showKind()
+{
+    txtIslemTipi->setText(turu_->name);
+    lytSecilenCari->setHidden(!turu_->hasCari());
+    for (QCheckBox* box : {chkFisBeklemede, chkCariHsbTLAktar})
+        box->setHidden(turu_->family != FisTuru::Cari);
+    for (const char* field : {"ALISFIYAT", "KAZANCTUTAR"})
+        grFisHrkt->setColumnVisible(field, turu_->prices == FisTuru::SatisPrices);
+
+    if (turu_->hasPayments()) {
+        const bool collects = turu_->moneyDirection() == GCKod::Giris;
+        lblTahOdmBaslik->setText(collects ? "Tahsilatlar" : "Ödemeler");
+        gbTahOdmTutar->setTitle(collects ? "Toplam Tahsilat" : "Toplam Ödeme");
+        if (isNew())
+            pcFisAltBolum->setTabText(0, lblTahOdmBaslik->text());
+        return;
+    }
+    for (const char* field : {"BIRIMFIYAT", "TUTAR"})
+        grFisHrkt->setColumnVisible(field, false);
+    if (isNew())
+        hideEmanetIscilik();
+    totals_->hide();
+    lytKazancTutar->hide();
+    pcFisAltBolum->setCurrentWidget(tsFisDetay);
+    pcFisAltBolum->setTabEnabled(0, false);
+    pcFisAltBolum->tabBar()->hide();
+    pcFisAltBolum->setFixedHeight(130);
+}
+
+void TfrmFisKayit::hideEmanetIscilik()
+{
+    if (turu_->family == FisTuru::Emanet)
+        grFisHrkt->setColumnVisible("ISCILIK", false);
+}
+
+void TfrmFisKayit::showCommands()
+{
+    const bool editing = mode() == Mode::New || mode() == Mode::Edit;
+    for (QAction* command : editingCommands_)
+        command->setVisible(editing);
+    for (QAction* command : paymentCommands_)
+        command->setVisible(editing && turu_->hasPayments());
+    barCariSec->setVisible(editing && turu_->hasCari());
+    for (Grid* grid : {grFisHrkt, grTahOdm})
+        grid->setColumnVisible("Sil", editing);
+}
+
+void TfrmFisKayit::unlockMoment(bool unlocked)
+{
+    txtFisTarih->setLocked(!unlocked);
+    txtFisSaat->setLocked(!unlocked);
+}
+
+/// The first box that is clicked rules out the other one for good.
+void TfrmFisKayit::statusBoxClick(const QCheckBox* clicked, QCheckBox* other)
+{
+    enablePayments(!(isNew() && clicked->isChecked()));
+    other->setChecked(false);
+    other->setEnabled(false);
+}
+
+void TfrmFisKayit::enablePayments(bool enabled)
+{
+    for (QAction* command : paymentCommands_)
+        command->setEnabled(enabled);
+}
+
+void TfrmFisKayit::barCariSecClick()
+{
+    if (!isNew() && !txtSecilenCari->isEmpty())
+        throw Refusal("Cari seçimi yapılmış olduğundan değişiklik yapılamaz...");
+    pickCari(this, [this](const Record& cari) { txtSecilenCari->setValue(cari["ID"].toInt()); });
+}
+
+bool TfrmFisKayit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtBarKareKod && event->type() == QEvent::FocusIn) {
+        // The window may become active, or a menu close, in the middle of a scan.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtBarKareKod->clear();
+    }
+    return RecordForm::eventFilter(watched, event);
+}
