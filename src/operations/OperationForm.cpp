@@ -26,10 +26,8 @@ OperationForm::OperationForm(const QString& name, const QString& caption, const 
 
 void OperationForm::unlockMoment(bool unlocked)
 {
-    for (QLineEdit* editor : std::initializer_list<QLineEdit*>{txtTarih, txtSaat}) {
-        editor->setReadOnly(!unlocked);
-        editor->setFocusPolicy(unlocked ? Qt::StrongFocus : Qt::ClickFocus);
-    }
+    txtTarih->setLocked(!unlocked);
+    txtSaat->setLocked(!unlocked);
 }
 
 void OperationForm::showHeader(const Record& row, const char* codeColumn)

@@ -43,6 +43,7 @@ TfrmMain::TfrmMain()
     bindOwnerCommands();
     bindWindowCommands();
     bindStokCommands();
+    bindVoucherCommands();
     bindCollectionCommands();
     bindTransferCommands();
     bindOpeningCommands();

@@ -92,6 +92,7 @@ private:
     void bindOwnerCommands();
     void bindWindowCommands();
     void bindStokCommands();
+    void bindVoucherCommands();
     void bindCollectionCommands();
     void bindTransferCommands();
     void bindOpeningCommands();

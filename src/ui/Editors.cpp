@@ -236,6 +236,12 @@ bool MomentEdit::tryPost()
     return true;
 }
 
+void MomentEdit::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 bool MomentEdit::post()
 {
     if (tryPost())

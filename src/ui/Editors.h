@@ -95,6 +95,8 @@ class MomentEdit : public QLineEdit, public PendingInput {
     Q_OBJECT
 public:
     bool isEmpty() const { return text().trimmed().isEmpty(); }
+    /// A locked editor is read-only and left out of the tab order.
+    void setLocked(bool locked);
     bool post() override;
 
 signals:
