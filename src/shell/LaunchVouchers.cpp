@@ -1,4 +1,3 @@
-#include "masterdata/cari/uCariList.h"
 #include "shell/uMain.h"
 #include "vouchers/uFisKayit.h"
 
@@ -12,7 +11,7 @@ void TfrmMain::bindVoucherCommands()
     };
     for (const auto& launcher : launchers) {
         bind(launcher.first, [this, tipi = launcher.second] {
-            showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi, preselectedId<TfrmCariList>());
+            showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi);
         });
     }
 }

@@ -6,6 +6,7 @@
 #include "masterdata/stok/StokQueries.h"
 #include "ui/Windows.h"
 #include "vouchers/FisListQueries.h"
+#include "vouchers/uFisKayit.h"
 
 namespace {
 
@@ -168,6 +169,12 @@ void TfrmFisList::Range::startWithLastWeek() const
 void TfrmFisList::openCurrent(Mode mode)
 {
     const Grid* grid = frontPage().grid;
-    if (const std::optional<Record> row = grid->current(); row && grid != grFisHrkt)
-        Windows::instance().openVoucher(this, (*row)[grid == grFisAcilis ? "FISID" : "ID"].toInt(), mode);
+    const std::optional<Record> row = grid->current();
+    if (!row || grid == grFisHrkt)
+        return;
+    if (grid == grFisAcilis)
+        return Windows::instance().openVoucher(this, (*row)["FISID"].toInt(), mode);
+    auto* form = showRecord<TfrmFisKayit>(this, mode, (*row)["ID"].toInt());
+    if (grid == grFisGunluk)
+        form->hideEmanetIscilik();
 }
