@@ -25,7 +25,8 @@ struct StoredFis {
 
 /// Throws when the voucher is gone.
 StoredFis loadFis(Reader& db, int id, FisRows rows = FisRows::Live);
-/// Throws unless `loaded` is still what is stored, and is in a state to be worked on: a live voucher, or rows in the bin.
+/// Throws unless `loaded` is still what is stored, and is in a state to be worked on: a live voucher, or rows in the
+/// bin.
 void requireAsLoaded(Reader& db, const StoredFis& loaded, FisRows rows);
 
 /// What the user has entered. The type, the account and `tlAktar` are fixed by the first save.

@@ -158,6 +158,7 @@ void TfrmFisKayit::addPayment(TahOdmTuru::Means means)
     const std::optional<Record> line = grFisHrkt->current();
     if (!line)
         throw Refusal("Bu işlem için fiş hareketi olmalıdır.");
-    (new TfrmFisTahOdmKayit(*turu_, means, *line, [this](const Record& row) { grTahOdm->appendRecord(row); }))
-        ->showModal(this);
+    (new TfrmFisTahOdmKayit(*turu_, means, *line, [this](const Record& row) {
+        grTahOdm->appendRecord(row);
+    }))->showModal(this);
 }

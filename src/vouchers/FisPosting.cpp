@@ -20,8 +20,8 @@ QString lineText(const QString& kod, const Record& line)
     const QString start = "Fiş Kodu:" + kod + ", Adeti:" + show(formats::plain, "ADETI");
     const QString price = ", Fiyat:" + show(formats::unitPrice, "BIRIMFIYAT") + ", Tutar:";
     if (line["HESAPBIRIMID"] == HesapBirim::Gram) {
-        return start + ", Gramı:" + show(formats::quantity, "GRAMI") + ", İşçilik:" +
-               show(formats::quantity, "ISCILIK") + price + show(formats::money, "TUTAR");
+        return start + ", Gramı:" + show(formats::quantity, "GRAMI") +
+               ", İşçilik:" + show(formats::quantity, "ISCILIK") + price + show(formats::money, "TUTAR");
     }
     return line["HESAPBIRIMID"] == HesapBirim::Adet ? start + price + show(formats::unitPrice, "TUTAR") : QString();
 }
@@ -160,14 +160,10 @@ void FisPosting::postPayment(const Record& row)
         return;
     if (!lira_)
         lira_ = Lira::find(tx_);
-    const Record shared{{"FISTAHODMID", row["ID"]},
-                        {"ISLEMTIPIID", kind->tipi},
-                        {"STOKID", lira_->stokId},
-                        {"ISCILIK", {}},
-                        {"BIRIMFIYAT", row["BIRIMFIYAT"]},
-                        {"TUTAR", row["TUTAR"]},
-                        {"ACIKLAMA", row["ACIKLAMA"]},
-                        {"EVRAKNO", header_["EVRAKNO"]},
+    const Record shared{{"FISTAHODMID", row["ID"]},         {"ISLEMTIPIID", kind->tipi},
+                        {"STOKID", lira_->stokId},          {"ISCILIK", {}},
+                        {"BIRIMFIYAT", row["BIRIMFIYAT"]},  {"TUTAR", row["TUTAR"]},
+                        {"ACIKLAMA", row["ACIKLAMA"]},      {"EVRAKNO", header_["EVRAKNO"]},
                         {"ILGILINOT", header_["ILGILINOT"]}};
 
     // The register or bank account gets the lira; the account is settled in the goods that they pay for.

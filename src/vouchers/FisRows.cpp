@@ -25,10 +25,10 @@ constexpr TahOdmTuru tahOdmTurleri[] = {
 const std::vector<std::string>& fisHrktColumns()
 {
     static const std::vector<std::string> columns{
-        "URUNID",   "STOKID",    "ADETI",      "GRAMI",          "ISCILIK",        "TOPMIKTAR",
-        "BIRIMFIYAT", "TUTAR",   "ISKORAN",    "ISKTUTAR",       "KDVORAN",        "KDVTUTAR",
-        "NETTUTAR", "HESAPBIRIMID", "GCKODID", "CARIURUNHRKTID", "KASAURUNHRKTID", "BNKHSPURUNHRKTID",
-        "KASAID",   "BNKHSPID",  "URUNTIPIID", "ALISFIYAT",      "ALISTUTAR",      "KAZANCTUTAR"};
+        "URUNID",     "STOKID",       "ADETI",      "GRAMI",          "ISCILIK",        "TOPMIKTAR",
+        "BIRIMFIYAT", "TUTAR",        "ISKORAN",    "ISKTUTAR",       "KDVORAN",        "KDVTUTAR",
+        "NETTUTAR",   "HESAPBIRIMID", "GCKODID",    "CARIURUNHRKTID", "KASAURUNHRKTID", "BNKHSPURUNHRKTID",
+        "KASAID",     "BNKHSPID",     "URUNTIPIID", "ALISFIYAT",      "ALISTUTAR",      "KAZANCTUTAR"};
     return columns;
 }
 

@@ -64,12 +64,16 @@ void TfrmFisKayit::addCommands()
 
     editingCommands_ = {
         toolBar()->addSeparator(),
-        addCommand("barStokSec", "Stoklar", "view-list-details", [this] { barStokSecClick(); }, Qt::Key_F9),
+        addCommand(
+            "barStokSec", "Stoklar", "view-list-details", [this] { barStokSecClick(); }, Qt::Key_F9),
     };
-    barCariSec = addCommand("barCariSec", "Cariler", "im-user", [this] { barCariSecClick(); }, Qt::Key_F11);
+    barCariSec = addCommand(
+        "barCariSec", "Cariler", "im-user", [this] { barCariSecClick(); }, Qt::Key_F11);
     paymentCommands_ = {toolBar()->addSeparator()};
     for (const PaymentCommand& command : paymentCommands) {
-        paymentCommands_.push_back(addCommand(command.name, command.caption, command.icon, [this, &command] { addPayment(command.means); }, Qt::SHIFT | command.key));
+        paymentCommands_.push_back(addCommand(
+            command.name, command.caption, command.icon, [this, &command] { addPayment(command.means); },
+            Qt::SHIFT | command.key));
     }
     editingCommands_.insert(
         editingCommands_.end(),
@@ -107,10 +111,11 @@ QLayout* TfrmFisKayit::makeBottom()
         buttons.push_back(button(command.buttonName, command.buttonCaption, command.icon, pay));
         grTahOdm->addNavigatorButton(command.icon, command.navigatorHint, pay);
     }
-    pcFisAltBolum->addPage("tsFisAlisSatis", "Tahsilat /Ödeme",
+    pcFisAltBolum->addPage(
+        "tsFisAlisSatis", "Tahsilat /Ödeme",
         lay::column({lay::row({lay::row(buttons), lay::space, lblTahOdmBaslik}), lay::grow(grTahOdm)}));
-    lytKazancTutar = lay::panel(lay::row({lay::labelled("Fişin Karı", txtKazancTutar), chkKariHesaplama}),
-                                "lytKazancTutar");
+    lytKazancTutar =
+        lay::panel(lay::row({lay::labelled("Fişin Karı", txtKazancTutar), chkKariHesaplama}), "lytKazancTutar");
     tsFisDetay = pcFisAltBolum->addPage(
         "tsFisDetay", "Fiş Detay",
         lay::column({

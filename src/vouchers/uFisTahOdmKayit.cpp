@@ -9,7 +9,8 @@ TfrmFisTahOdmKayit::TfrmFisTahOdmKayit(const FisTuru& turu, TahOdmTuru::Means me
     : Form("frmFisTahOdmKayit", TahOdmTuru::of(turu, means).caption), kind_(TahOdmTuru::of(turu, means)),
       row_(newFisTahOdm(kind_, 0, line)), VeriAlTahOdmKayit(std::move(VeriAlTahOdmKayit))
 {
-    addCommand("barEkle", "Ekle", "list-add", [this] { barEkleClick(); }, Qt::Key_F2);
+    addCommand(
+        "barEkle", "Ekle", "list-add", [this] { barEkleClick(); }, Qt::Key_F2);
     addCloseCommand();
     setClosesOnEscape();
 
