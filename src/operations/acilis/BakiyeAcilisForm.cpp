@@ -9,6 +9,11 @@
 
 namespace {
 
+Query QryStokAdi(int stokId)
+{
+    return {"SELECT STOKADI FROM TBLSTOK WHERE ID = :SID", {{"SID", stokId}}};
+}
+
 /// The grams of a line that is counted in pieces follow from them.
 void applyLineRule(Record& row)
 {
@@ -113,9 +118,8 @@ void BakiyeAcilisForm::loadPage()
         chkAlacak->setEnabled(false);
     }
     const AcilisLine line = AcilisLine::of(loaded_);
-    const Value name = DM->db.scalar({"SELECT STOKADI FROM TBLSTOK WHERE ID = :SID", {{"SID", line.stokId}}});
     grAcilis->setColumnVisible("Sil", mode() == Mode::Edit);
-    append(line.columns().set("STOKADI", name));
+    append(line.columns().set("STOKADI", DM->db.scalar(QryStokAdi(line.stokId))));
 }
 
 void BakiyeAcilisForm::takeStok(const Record& item)
