@@ -18,6 +18,20 @@ inline QString moment(const QString& date, const QString& time)
     return "(" + date + " + COALESCE(" + time + ", TIME '00:00'))";
 }
 
+/// Orders vouchers with the oldest day first and the newest of a day on top; spelled as in the index IX_FIS_DAYS.
+inline QString fisDayOrder(const QString& alias)
+{
+    return QString("%1.TARIH + (TIME '00:00' + (TIME '23:59:59.9999' - COALESCE(%1.SAAT, TIME '00:00')))").arg(alias);
+}
+
+/// The vouchers from the day TARIH1 to the day TARIH2, two parameters; found through the same index.
+inline QString fisInDays(const QString& alias)
+{
+    return QString("%1 >= CAST(:TARIH1 AS DATE) + TIME '00:00' "
+                   "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999'")
+        .arg(fisDayOrder(alias));
+}
+
 /// The fine gold in `balance`, counted in `unit`, of the product group with the alias `group`; null unless it is gold.
 inline QString fineGold(const QString& balance, const QString& unit, const QString& group)
 {

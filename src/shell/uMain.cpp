@@ -5,6 +5,7 @@
 #include "shell/Addresses.h"
 #include "shell/Localizer.h"
 #include "shell/MainMenu.h"
+#include "shell/backup/uYedekle.h"
 #include "shell/login/uGiris.h"
 #include "shell/users/uKullaniciList.h"
 #include "ui/Theme.h"
@@ -39,6 +40,7 @@ TfrmMain::TfrmMain()
     buildToolBar();
     buildStatusBar();
 
+    bindShopCommands();
     bindToolCommands();
     bindOwnerCommands();
     bindWindowCommands();
@@ -215,7 +217,21 @@ void TfrmMain::comeToFront()
     front->activateWindow();
 }
 
-void TfrmMain::closeEvent(QCloseEvent*)
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    const LoginState& login = DM->login;
+    // Only a server station holds the books, and nobody may copy them without having logged in.
+    if (login.AktifKullaniciID == 0 || !(login.AktifPcTipi.isEmpty() || login.AktifPcTipi == "Server"))
+        return endProgram();
+    event->ignore();
+    if (const auto* offered = findChild<TfrmYedekle*>(); offered && offered->isVisible())
+        return;
+    auto* form = new TfrmYedekle;
+    connect(form, &TfrmYedekle::ended, this, &TfrmMain::endProgram);
+    form->showModal(this);
+}
+
+void TfrmMain::endProgram()
 {
     // Closing lets the lists store their layouts.
     for (int i = 0; i < desk_->count(); ++i)

@@ -84,10 +84,13 @@ private:
     void buildMenu();
     void buildToolBar();
     void buildStatusBar();
+    void endProgram();
     void showToolBar(bool shown);
     void showCaptions(bool shown);
     void barSagPanoAcKapaClick();
 
+    void bindShopCommands();
+    void bindHiddenCommands();
     void bindToolCommands();
     void bindOwnerCommands();
     void bindWindowCommands();

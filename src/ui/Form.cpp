@@ -140,7 +140,7 @@ void Form::runCommand(const Handler& handler)
     // A closed form lives on until the event loop frees it, and a key that was waiting must not save it again.
     if (!isVisible())
         return;
-    for (QWidget* child : gbZemin->findChildren<QWidget*>()) {
+    for (QWidget* child : gbZemin->findChildren<QWidget*>() + toolBar_->findChildren<QWidget*>()) {
         auto* input = dynamic_cast<PendingInput*>(child);
         if (input && child->isEnabled() && !input->post())
             return;

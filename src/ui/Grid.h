@@ -40,6 +40,8 @@ public:
     bool isColumnVisible(std::string_view field) const;
     /// The footer shows by itself when a column is summed.
     void setFooterVisible(bool visible);
+    /// Hides the footer except while a filter narrows the rows. Call it after setColumns().
+    void showFooterOnlyWhenFiltered();
     /// Whether the columns are fitted to the grid's width. On until the user sizes a column.
     bool autoWidth() const { return autoWidth_; }
     void setAutoWidth(bool on);
@@ -167,6 +169,7 @@ private:
     QTimer* typingPause_;
 
     bool autoWidth_ = true;
+    bool footerFollowsFilter_ = false;
     bool fitting_ = false;
     bool moving_ = false;
     bool editRefused_ = false;

@@ -55,6 +55,12 @@ void Grid::setFooterVisible(bool visible)
     widenForSums();
 }
 
+void Grid::showFooterOnlyWhenFiltered()
+{
+    footerFollowsFilter_ = true;
+    setFooterVisible(model_->filter() != GridFilter());
+}
+
 void Grid::setAutoWidth(bool on)
 {
     autoWidth_ = on;
@@ -133,6 +139,8 @@ void Grid::applyFilter(GridFilter filter)
         return;
     // When the current row no longer passes, the first that does is the one the user is looking for.
     wanted_ = Place{currentId(), 0, view_->currentIndex().column()};
+    if (footerFollowsFilter_)
+        setFooterVisible(filter != GridFilter());
     model_->setFilter(std::move(filter));
 }
 

@@ -16,11 +16,7 @@ QString selectFis()
 /// The end of a query on the vouchers `f`.
 Query inDays(QDate first, QDate last)
 {
-    // Spelled as in the index IX_FIS_DAYS, which gives both the range and the order.
-    const QString key = "f.TARIH + (TIME '00:00' + (TIME '23:59:59.9999' - COALESCE(f.SAAT, TIME '00:00')))";
-    return {QString("AND f.FISTIPIID <> 9 AND %1 >= CAST(:TARIH1 AS DATE) + TIME '00:00' "
-                    "AND %1 <= CAST(:TARIH2 AS DATE) + TIME '23:59:59.9999' ORDER BY %1")
-                .arg(key),
+    return {"AND f.FISTIPIID <> 9 AND " + sql::fisInDays("f") + " ORDER BY " + sql::fisDayOrder("f"),
             {{"TARIH1", first}, {"TARIH2", last}}};
 }
 

@@ -1,0 +1,223 @@
+#include "MainWindowTest.h"
+
+#include "platform/ProgramFolder.h"
+#include "shell/backup/uYedekle.h"
+#include "shell/login/uGiris.h"
+#include "support/GeneratedBook.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P(Begins, start, "")
+{
+    return arg.startsWith(start);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class Backup : public MainWindowTest {
+protected:
+    Backup()
+    {
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+    }
+    ~Backup() override { qputenv("HOME", realHome); }
+
+    QStringList backUp()
+    {
+        if (!findShown<TfrmYedekle>())
+            frmMain.close();
+        user.click(shown<TfrmYedekle>(), "btnYedekleveKapat");
+        return user.messages();
+    }
+
+    void bundleTool(const QByteArray& script) { writeFile(bundledFirebirdFolder() + "nbackup", "#!/bin/sh\n" + script); }
+
+    QString fullBackup() const { return folder + QDir(folder).entryList({"*.nbk"}).value(0); }
+
+    QStringList everyRow()
+    {
+        QStringList all;
+        for (const QString& table : rows("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"))
+            all += rows("SELECT * FROM " + table);
+        all.sort();
+        return all;
+    }
+
+    /// Restores both backups with outside tools, and opens the results with the embedded engine.
+    void expectBothRestore(const QStringList& expected)
+    {
+        const QString restored = ProgramYolu() + "geri yüklenen/";
+        ASSERT_EQ(QProcess::execute("unzip", {"-q", archive, "-d", restored}), 0);
+        ASSERT_EQ(QProcess::execute("nbackup", {"-R", restored + "NBK.FDB", fullBackup()}), 0);
+        for (const char* file : {"NBK.FDB", booksFile}) {
+            dm.db.open({.file = restored + file});
+            EXPECT_TRUE(everyRow() == expected) << file;
+            EXPECT_EQ(scalar("SELECT MON$BACKUP_STATE FROM MON$DATABASE"), 0) << file;
+        }
+    }
+
+    void expectReadyToGoOn()
+    {
+        EXPECT_EQ(ended.count(), 0);
+        EXPECT_EQ(count("TBLKULLANICI"), 1);
+        EXPECT_TRUE(child<QPushButton>(shown<TfrmYedekle>(), "btnProgramaDon")->isEnabled());
+    }
+
+    const QByteArray realHome = qgetenv("HOME");
+    const QString home = ProgramYolu() + "Şükrü'nün $evi";
+    const QString folder = home + "/ZK_ZOVO_Yedek/";
+    const QDate today = QDate::currentDate();
+    const QString archive =
+        folder + QString("zipliYedek/%1.%2.%3.zip").arg(today.year()).arg(today.month()).arg(today.day());
+    QSignalSpy ended{&frmMain, &TfrmMain::ended};
+};
+
+TEST_F(Backup, OnlyAServerStationIsOfferedIt)
+{
+    user.click(&frmMain, "barKullaniciList");
+    user.click(&frmMain, "barProgramiKapat");
+    user.screenshot(shown<TfrmYedekle>(), "backup");
+    EXPECT_EQ(child<QLabel>(shown<TfrmYedekle>(), "lblYedeklenecekDatabase")->text(), booksFile);
+    user.click(shown<TfrmYedekle>(), "btnProgramaDon");
+    EXPECT_TRUE(frmMain.isVisible() && !findShown<TfrmYedekle>());
+    EXPECT_EQ(ended.count(), 0);
+
+    dm.login.AktifPcTipi = "Server";
+    frmMain.close();
+    user.click(shown<TfrmYedekle>(), "btnProgramiKapat");
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_THAT(filesIn(home), testing::IsEmpty());
+    EXPECT_TRUE(QFile::exists(GridAyarYolu() + "KullaniciListesi.ini"));
+
+    dm.login.AktifPcTipi = "Terminal";
+    frmMain.close();
+    EXPECT_EQ(ended.count(), 2);
+
+    dm.login = {};
+    TfrmMain beforeLogin;
+    const QSignalSpy endedAtLogin(&beforeLogin, &TfrmMain::ended);
+    beforeLogin.start();
+    child<QAction>(shown<TfrmGiris>(), "barGProgramiKapat")->trigger();
+    EXPECT_EQ(endedAtLogin.count(), 1);
+}
+
+TEST_F(Backup, BothFilesRestoreToTheSameRows)
+{
+    generateBook(dm.db, oneWeek);
+    const QStringList before = everyRow();
+    writeFile(dataFolder() + "eski yıllar/ölçü.txt", "22 ayar");
+    writeFile(archive, "this morning's archive");
+
+    const QStringList messages = backUp();
+    EXPECT_THAT(messages, ElementsAre("Zip Yedekleme Yapıldı...\n" + archive, "Tam yedek alındı: " + fullBackup()));
+    EXPECT_THAT(fullBackup().toStdString(),
+                testing::ContainsRegex(today.toString("'/TEST_'yyyyMMdd").toStdString() + "_[0-9]{6}\\.nbk$"));
+    EXPECT_EQ(ended.count(), 1);
+    expectBothRestore(before);
+    EXPECT_EQ(contentOf(ProgramYolu() + "geri yüklenen/eski yıllar/ölçü.txt"), "22 ayar");
+}
+
+TEST_F(Backup, BooksThatAnotherStationHasOpenAreCopiedThroughTheServer)
+{
+    generateBook(dm.db, oneWeek);
+    moveToServer();
+    const QStringList before = everyRow();
+    bundleTool("echo \"$@\" >>\"$0.log\"; exec nbackup \"$@\"");
+
+    Connection terminal;
+    terminal.open(dm.db.settings());
+    terminal.write([&](Transaction& tx) {
+        tx.execute({"UPDATE TBLFIS SET ACIKLAMA = 'half written'"});
+        EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
+    });
+
+    const QByteArray commandLines = contentOf(bundledFirebirdFolder() + "nbackup.log");
+    EXPECT_EQ(commandLines.count("-B 0 localhost/"), 2);
+    EXPECT_FALSE(commandLines.contains(dm.db.settings().password.toUtf8()));
+    EXPECT_EQ(filesIn(folder + "zipliYedek").size(), 1);
+    expectBothRestore(before);
+}
+
+TEST_F(Backup, AFailedToolIsNoBackup)
+{
+    const std::pair<const char*, const char*> tools[] = {
+        {"echo half >\"$4\"; echo 'Diskte yer kalmadı' >&2; exit 1", "Diskte yer kalmadı"},
+        {"echo half >\"$4\"; kill -9 $$", "nbackup hata ile sonlandı"},
+        {"exit 0", "Yedek dosyası oluşmadı"},
+        {nullptr, "CreateProcess failed: "},
+    };
+    for (const auto& [script, reason] : tools) {
+        SCOPED_TRACE(reason);
+        if (script)
+            bundleTool(script);
+        else
+            QFile::setPermissions(bundledFirebirdFolder() + "nbackup", QFile::ReadOwner);
+        const QStringList messages = backUp();
+        ASSERT_THAT(messages, ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alınamadı")));
+        EXPECT_TRUE(messages[1].contains(reason));
+        EXPECT_THAT(filesIn(folder), ElementsAre("zipliYedek"));
+        expectReadyToGoOn();
+    }
+}
+
+TEST_F(Backup, TheToolsOutputShowsWhileItRunsAndTheFormCannotBeLeft)
+{
+    // The tool ends only after the test has seen its first line.
+    bundleTool("echo başladı; while [ ! -e \"$0.seen\" ]; do sleep 0.05; done; exec nbackup \"$@\"");
+    frmMain.close();
+    auto* form = shown<TfrmYedekle>();
+    auto* log = child<QPlainTextEdit>(form, "MemoLog");
+    QObject::connect(log, &QPlainTextEdit::textChanged, log, [&] {
+        if (log->toPlainText() != "başladı\n")
+            return;
+        EXPECT_FALSE(form->close());
+        writeFile(bundledFirebirdFolder() + "nbackup.seen", "");
+    });
+    EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
+}
+
+TEST_F(Backup, AFailedArchiveLeavesTheDaysGoodOneAndTheProgramOpen)
+{
+    writeFile(archive, "this morning's archive");
+    // It opens, but cannot be read: the archive fails half way.
+    QFile::link("/proc/self/mem", dataFolder() + "unreadable");
+    EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Tamamlanmadı...\n" + dataFolder()), Begins("Tam yedek alındı")));
+    EXPECT_EQ(contentOf(archive), "this morning's archive");
+    EXPECT_EQ(filesIn(folder + "zipliYedek").size(), 1);
+    expectReadyToGoOn();
+}
+
+TEST_F(Backup, ADriveThatTakesNoFolderIsReported)
+{
+    writeFile(home + "/ZK_ZOVO_Yedek", "a file in the way");
+    EXPECT_THAT(backUp(), ElementsAre("Klasör Oluşturulamadı.", Begins("Zip Yedekleme Tamamlanmadı"),
+                                      Begins("Tam yedek alınamadı.\nYedek klasörü oluşturulamadı: " + home)));
+    expectReadyToGoOn();
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "MainWindowTest.h"
+
+#include "data/Seed.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "shell/uHakkimizda.h"
+#include "support/GeneratedBook.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTextBrowser>
+
+namespace {
+
+class SmallCommands : public MainWindowTest {
+protected:
+    void clickHidden(const QString& name)
+    {
+        auto* button = child<QPushButton>(&frmMain, name);
+        EXPECT_FALSE(button->isVisible());
+        button->click();
+        user.settle();
+    }
+
+    void choosePicture(const QString& path)
+    {
+        frmMain.runMenuItem("barEkranResimEkle");
+        user.fill(shown<QFileDialog>(), "fileNameEdit", path + "\n");
+    }
+};
+
+TEST_F(SmallCommands, AboutOpensAWindow)
+{
+    user.click(&frmMain, "barHakkimizda");
+    user.screenshot(shown<TfrmHakkimizda>(), "about");
+    EXPECT_EQ(shown<TfrmHakkimizda>()->windowTitle(), "Hakkimizda");
+}
+
+TEST_F(SmallCommands, TheAddressShownIsOneThatOthersCanReach)
+{
+    QProcess hostname;
+    hostname.start("hostname", {"-I"});
+    ASSERT_TRUE(hostname.waitForFinished());
+    QStringList own = QString(hostname.readAll()).simplified().split(u' ').filter(".");
+    if (own.isEmpty())
+        own << "";
+    user.click(&frmMain, "barIPNoGoster");
+    EXPECT_THAT(own, testing::Contains(user.message().remove("Bilgisayarın Ip Numarası: ")));
+    EXPECT_EQ(user.lastCaption(), "IP NUMARA");
+}
+
+TEST_F(SmallCommands, GridLayoutsAreDeletedAndCounted)
+{
+    user.click(&frmMain, "barGridAyarSil");
+    EXPECT_EQ(user.messages().last(), "Silinecek .ini dosyası bulunamadı.");
+
+    QDir().mkpath(GridAyarYolu() + "folder.ini");
+    for (const char* name : {"a.ini", "B.INI", "keep.txt"})
+        IniFile(GridAyarYolu() + name).set("GridView", "x", 1).save();
+    user.answerNo();
+    user.click(&frmMain, "barGridAyarSil");
+    EXPECT_EQ(user.message(), "Grid ayarlarınız varsayılan ayarlarına döndürülsün mü?");
+    user.click(&frmMain, "barGridAyarSil");
+    EXPECT_EQ(user.messages().last(), "2 adet grid ayar dosyası silindi.");
+    EXPECT_THAT(QDir(GridAyarYolu()).entryList(), testing::ElementsAre(".", "..", "folder.ini", "keep.txt"));
+}
+
+TEST_F(SmallCommands, TheDesktopsCalculatorIsStarted)
+{
+    QFile program(ProgramYolu() + "galculator");
+    program.open(QIODevice::WriteOnly);
+    program.write("#!/bin/sh\n: >\"$0.started\"\n");
+    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    program.close();
+    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(ProgramYolu()));
+    user.press("Ctrl+H");
+    EXPECT_TRUE(user.waitUntil([&] { return QFile::exists(program.fileName() + ".started"); }));
+}
+
+TEST_F(SmallCommands, LinksOpenTheirSettingAndNothingWithoutOne)
+{
+    // A text browser has a slot that takes an address, so it can stand in for the desktop's.
+    struct Browser : QTextBrowser {
+        void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened << url.toString(); }
+        QStringList opened;
+    } browser;
+    QDesktopServices::setUrlHandler("https", &browser, "setSource");
+    user.click(&frmMain, "barWeb");
+    IniFile::settings()
+        .set("Addresses", "Support", "https://destek.example")
+        .set("Addresses", "Video", "https://video.example")
+        .save();
+    user.click(&frmMain, "barWeb");
+    user.click(&frmMain, "barEgitimVideo");
+    clickHidden("barWebLink");
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_THAT(browser.opened, testing::ElementsAre("https://destek.example", "https://video.example", "https://destek.example"));
+}
+
+TEST_F(SmallCommands, TheHiddenPictureCommandsKeepOnlyWhatIsAPicture)
+{
+    const Desk* desk = child<Desk>(&frmMain, "dxTabbedMDIManager1");
+    const auto stored = [] { return IniFile::settings().read("Image", "LastImage"); };
+    QImage shop(40, 30, QImage::Format_RGB32);
+    shop.fill(Qt::red);
+    const QString photo = ProgramYolu() + "vitrin.jpg", broken = ProgramYolu() + "bozuk.png";
+    ASSERT_TRUE(shop.save(photo));
+    IniFile(broken).set("no", "picture", 1).save();
+
+    EXPECT_FALSE(frmMain.action("barEkranResimEkle")->isVisible());
+    choosePicture(photo);
+    choosePicture(broken);
+    EXPECT_TRUE(user.message().startsWith("Resim okunamadı"));
+    EXPECT_EQ(desk->picture().size(), shop.size());
+    EXPECT_EQ(stored(), photo);
+
+    frmMain.runMenuItem("barEkranResimTemizle");
+    EXPECT_TRUE(desk->picture().isNull());
+    EXPECT_EQ(stored(), "");
+}
+
+TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
+{
+    generateBook(dm.db, oneWeek);
+    insert("TBLNOTLAR", {{"BASNOTU", "kalır"}});
+    const auto accounts = [&] { return row("SELECT COUNT(*), GEN_ID(GEN_TBLCARI_ID, 0) FROM TBLCARI"); };
+
+    user.answerNo();
+    clickHidden("btnDatabaseSifirla");
+    EXPECT_EQ(user.message(), "Kayıt SİSTEMDEN TAMAMEN SİLİNECEKTİR. SİLİNSİN Mİ?");
+    dm.login.YetkiSil = false;
+    clickHidden("btnDatabaseSifirla");
+    EXPECT_EQ(user.message(), "Kayıt SİLME Yetkisine Sahip Değilsiniz..,Kayıt Silme");
+    dm.login.YetkiSil = true;
+    dm.db.observeWrite = [](const Query& query) {
+        if (query.sql == "DELETE FROM TBLSTOKURUN")
+            throw Error("disk");
+    };
+    clickHidden("btnDatabaseSifirla");
+    EXPECT_EQ(user.messages().last(), "Hata Mesajı :disk");
+    EXPECT_EQ(user.notice(), "Dikkat Silinmedi...");
+    EXPECT_EQ(accounts(), "50|50");
+
+    dm.db.observeWrite = {};
+    clickHidden("btnDatabaseSifirla");
+    user.messages();
+    EXPECT_EQ(user.notice(), "Silindi...");
+    EXPECT_EQ(accounts(), "0|0");
+    for (const QString& table : rows("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"))
+        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR")) << qPrintable(table);
+    seedBaseTables(dm.db);
+    EXPECT_TRUE(logIn(dm.db, 1, ""));
+}
+
+} // namespace
