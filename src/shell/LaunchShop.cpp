@@ -96,8 +96,10 @@ void TfrmMain::bindHiddenCommands()
         connect(button, &QPushButton::clicked, this, [this, command = std::move(command)] { guarded(this, command); });
         return button;
     };
-    statusBar()->insertWidget(0, hiddenButton("btnDatabaseSifirla", "DataBase Sıfırla", [this] { btnDatabaseSifirlaClick(this); }));
+    statusBar()->insertWidget(
+        0, hiddenButton("btnDatabaseSifirla", "DataBase Sıfırla", [this] { btnDatabaseSifirlaClick(this); }));
     guarded(nullptr, [&] {
-        menuBar()->setCornerWidget(hiddenButton("barWebLink", configuredAddress("Support"), [] { openConfiguredAddress("Support"); }));
+        menuBar()->setCornerWidget(
+            hiddenButton("barWebLink", configuredAddress("Support"), [] { openConfiguredAddress("Support"); }));
     });
 }

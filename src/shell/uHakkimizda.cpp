@@ -46,8 +46,9 @@ QLayout* illustrated(const QPixmap& picture, const QString& text)
 TfrmHakkimizda::TfrmHakkimizda() : Form("frmHakkimizda", "Hakkımızda")
 {
     setContent(lay::column({
-        illustrated(gem(devicePixelRatio()), "<div style='font-size:26pt; letter-spacing:6px; color:#142a66'>ZIRKANO</div>"
-                                             "<div style='color:#5b6474'>KUYUMCULUK YÖNETİM SİSTEMİ</div>"),
+        illustrated(gem(devicePixelRatio()),
+                    "<div style='font-size:26pt; letter-spacing:6px; color:#142a66'>ZIRKANO</div>"
+                    "<div style='color:#5b6474'>KUYUMCULUK YÖNETİM SİSTEMİ</div>"),
         illustrated(theme::tile("help-about", theme::navy).pixmap(32),
                     "Kuyumcunun cari, stok, kasa ve banka hesaplarını\ngramıyla, adediyle ve kuruşuyla tutar.\n\n"
                     "Qt ve Firebird ile geliştirilmiştir."),

@@ -55,7 +55,10 @@ protected:
         return user.messages();
     }
 
-    void bundleTool(const QByteArray& script) { writeFile(bundledFirebirdFolder() + "nbackup", "#!/bin/sh\n" + script); }
+    void bundleTool(const QByteArray& script)
+    {
+        writeFile(bundledFirebirdFolder() + "nbackup", "#!/bin/sh\n" + script);
+    }
 
     QString fullBackup() const { return folder + QDir(folder).entryList({"*.nbk"}).value(0); }
 
@@ -206,7 +209,8 @@ TEST_F(Backup, AFailedArchiveLeavesTheDaysGoodOneAndTheProgramOpen)
     writeFile(archive, "this morning's archive");
     // It opens, but cannot be read: the archive fails half way.
     QFile::link("/proc/self/mem", dataFolder() + "unreadable");
-    EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Tamamlanmadı...\n" + dataFolder()), Begins("Tam yedek alındı")));
+    EXPECT_THAT(backUp(),
+                ElementsAre(Begins("Zip Yedekleme Tamamlanmadı...\n" + dataFolder()), Begins("Tam yedek alındı")));
     EXPECT_EQ(contentOf(archive), "this morning's archive");
     EXPECT_EQ(filesIn(folder + "zipliYedek").size(), 1);
     expectReadyToGoOn();

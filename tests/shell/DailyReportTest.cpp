@@ -15,7 +15,10 @@ protected:
     void open() { user.click(&frmMain, "btnGunlukRapor"); }
     Grid* grid(const QString& name) { return child<Grid>(&frmMain, name); }
     void showPage(const QString& pages, int index) { child<Pages>(&frmMain, pages)->setCurrentIndex(index); }
-    void typeDay(const QString& editor, int day) { user.fill(&frmMain, editor, today.addDays(day).toString("ddMMyyyy")); }
+    void typeDay(const QString& editor, int day)
+    {
+        user.fill(&frmMain, editor, today.addDays(day).toString("ddMMyyyy"));
+    }
 
     /// In days from today.
     std::pair<int, int> range()
@@ -27,10 +30,17 @@ protected:
     void addVoucher(const char* code, int day, int hour, FisTipi type, const std::vector<Record>& lines, int binned = 0)
     {
         const GCKod direction = type == FisTipi::Satis ? GCKod::Cikis : GCKod::Giris;
-        const int id = insert("TBLFIS", {{"DONEMID", 1}, {"CARIID", cari}, {"KOD", code}, {"TARIH", today.addDays(day)},
-            {"SAAT", QTime(hour, 0)}, {"FISTIPIID", type}, {"FISDURUMID", 1}, {"GCKODID", direction}, {"SILINDIID", binned}});
-        const Record bracelet{{"FISID", id}, {"URUNID", seeded::urun22Ayar}, {"STOKID", seeded::stokBilezik},
-            {"HESAPBIRIMID", 1}, {"GCKODID", direction}, {"URUNTIPIID", 1}};
+        const int id = insert("TBLFIS", {{"DONEMID", 1},
+                                         {"CARIID", cari},
+                                         {"KOD", code},
+                                         {"TARIH", today.addDays(day)},
+                                         {"SAAT", QTime(hour, 0)},
+                                         {"FISTIPIID", type},
+                                         {"FISDURUMID", 1},
+                                         {"GCKODID", direction},
+                                         {"SILINDIID", binned}});
+        const Record bracelet{{"FISID", id},       {"URUNID", seeded::urun22Ayar}, {"STOKID", seeded::stokBilezik},
+                              {"HESAPBIRIMID", 1}, {"GCKODID", direction},         {"URUNTIPIID", 1}};
         for (const Record& line : lines)
             insert("TBLFISHRKT", bracelet.with(line));
     }
@@ -38,18 +48,27 @@ protected:
     /// The movement itself names the lira that were paid; its balance row counts 22 carat gold.
     void addMovement(const Ledger& ledger, int day, int hour, Decimal amount, int binned = 0)
     {
-        const Record common{{"DONEMID", 1}, {ledger.ownerColumn, 1}, {"URUNID", seeded::urun22Ayar}, {"HESAPBIRIMID", 1}};
+        const Record common{
+            {"DONEMID", 1}, {ledger.ownerColumn, 1}, {"URUNID", seeded::urun22Ayar}, {"HESAPBIRIMID", 1}};
         if (count(ledger.balanceTable) == 0)
             insert(ledger.balanceTable, common);
-        insert(ledger.movementTable, common.with({{ledger.balanceColumn, 1}, {"URUNID", seeded::urunLira}, {"CARIID", cari},
-            {"TARIH", today.addDays(day)}, {"SAAT", QTime(hour, 0)}, {"ISLEMTIPIID", IslemTipi::KasaTahsilat},
-            {"GCKODID", 1}, {ledger.plusAmount, amount}, {"SILINDIID", binned}}));
+        insert(ledger.movementTable, common.with({{ledger.balanceColumn, 1},
+                                                  {"URUNID", seeded::urunLira},
+                                                  {"CARIID", cari},
+                                                  {"TARIH", today.addDays(day)},
+                                                  {"SAAT", QTime(hour, 0)},
+                                                  {"ISLEMTIPIID", IslemTipi::KasaTahsilat},
+                                                  {"GCKODID", 1},
+                                                  {ledger.plusAmount, amount},
+                                                  {"SILINDIID", binned}}));
     }
 
     void addThreeDays()
     {
         cari = addCari("AYŞE ŞAHİN");
-        const auto grams = [](Decimal weight) { return Record{{"GRAMI", weight}, {"TOPMIKTAR", weight}, {"NETTUTAR", weight * 1000}}; };
+        const auto grams = [](Decimal weight) {
+            return Record{{"GRAMI", weight}, {"TOPMIKTAR", weight}, {"NETTUTAR", weight * 1000}};
+        };
         addVoucher("MORNING", 0, 9, FisTipi::Satis, {grams(10.125_d), grams(500).with({{"SILINDIID", 1}})});
         addVoucher("EVENING", 0, 18, FisTipi::Satis, {grams(0.2_d)});
         addVoucher("YESTERDAY", -1, 12, FisTipi::Alis, {grams(7)});
@@ -78,7 +97,7 @@ TEST_F(DailyReport, TheDateCommandsMoveTheRangeButNeverPastToday)
         const char* command;
         std::pair<int, int> range;
     } steps[] = {
-        {"barSonrakiT", {0, 0}},   {"barSonrakiTT", {0, 0}}, {"barOncekiTT", {-1, 0}},   {"barOncekiT", {-2, -1}},
+        {"barSonrakiT", {0, 0}},  {"barSonrakiTT", {0, 0}},  {"barOncekiTT", {-1, 0}},  {"barOncekiT", {-2, -1}},
         {"barOncekiT", {-3, -2}}, {"barSonrakiT", {-2, -1}}, {"barSonrakiTT", {-2, 0}}, {"barBugun", {0, 0}},
     };
     for (const auto& step : steps) {
@@ -115,7 +134,8 @@ TEST_F(DailyReport, ListsTheLiveRowsOfTheRangeInTheirOrder)
     // A range of years is read another way, and must come in the same order.
     typeDay("barBaslamaTarih", -1000);
     user.type("\n");
-    EXPECT_THAT(columnTexts(grid("grGunBnkHspHrkt"), "GIRISMIKTAR"), ElementsAre("301,00", "304,00", "302,00", "303,00"));
+    EXPECT_THAT(columnTexts(grid("grGunBnkHspHrkt"), "GIRISMIKTAR"),
+                ElementsAre("301,00", "304,00", "302,00", "303,00"));
     EXPECT_THAT(columnTexts(grid("grGunFisTopG"), "TOPLAM"), ElementsAre("507"));
 
     user.fill(&frmMain, "barBitisTarih", "\n");

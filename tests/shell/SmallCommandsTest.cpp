@@ -97,7 +97,8 @@ TEST_F(SmallCommands, LinksOpenTheirSettingAndNothingWithoutOne)
     user.click(&frmMain, "barEgitimVideo");
     clickHidden("barWebLink");
     QDesktopServices::unsetUrlHandler("https");
-    EXPECT_THAT(browser.opened, testing::ElementsAre("https://destek.example", "https://video.example", "https://destek.example"));
+    EXPECT_THAT(browser.opened,
+                testing::ElementsAre("https://destek.example", "https://video.example", "https://destek.example"));
 }
 
 TEST_F(SmallCommands, TheHiddenPictureCommandsKeepOnlyWhatIsAPicture)

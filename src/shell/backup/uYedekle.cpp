@@ -36,8 +36,7 @@ TfrmYedekle::TfrmYedekle() : Form("frmYedekle", "YEDEKLE")
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedHeight(12);
 
-    QPushButton* backUp =
-        button("btnYedekleveKapat", "&Yedekle ve Kapat", {}, [this] { btnYedekleveKapatClick(); });
+    QPushButton* backUp = button("btnYedekleveKapat", "&Yedekle ve Kapat", {}, [this] { btnYedekleveKapatClick(); });
     backUp->setProperty("primary", true);
     buttons_ = lay::panel(lay::row({
         backUp,
@@ -106,8 +105,8 @@ bool TfrmYedekle::makeArchive(const QString& folder)
 
 bool TfrmYedekle::makeFullBackup(const QString& folder)
 {
-    const QString file = folder + u'/' + DM->login.AktifDatabaseAdi +
-                         QDateTime::currentDateTime().toString("_yyyyMMdd_HHmmss") + ".nbk";
+    const QString file =
+        folder + u'/' + DM->login.AktifDatabaseAdi + QDateTime::currentDateTime().toString("_yyyyMMdd_HHmmss") + ".nbk";
     MemoLog->clear();
     ProgressBar1->setValue(0);
     try {

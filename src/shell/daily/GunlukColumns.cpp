@@ -36,7 +36,8 @@ Columns goods()
     return joined({
         {col::text("Stok Adı", "STOKADI")},
         kindAndDescription(),
-        {col::quantity("Adeti", "ADETI").wide(64), col::quantity("Gramı", "GRAMI").wide(70), col::quantity("İşçilik", "ISCILIK").wide(64)},
+        {col::quantity("Adeti", "ADETI").wide(64), col::quantity("Gramı", "GRAMI").wide(70),
+         col::quantity("İşçilik", "ISCILIK").wide(64)},
     });
 }
 
@@ -83,9 +84,9 @@ Columns fisHrktColumns()
 Columns fisTopColumns(const QString& gramsCaption, const QString& directionCaption)
 {
     return {
-        col::text("Hesap Grubu", "URUNGRUPADI"),      col::quantity("Adeti", "ADETI").wide(100),
+        col::text("Hesap Grubu", "URUNGRUPADI"),        col::quantity("Adeti", "ADETI").wide(100),
         col::quantity(gramsCaption, "GRAMI").wide(100), col::quantity("İşçilik", "ISCILIK"),
-        col::quantity("Miktar", "TOPLAM").wide(100),  col::mark(directionCaption, "GC"),
+        col::quantity("Miktar", "TOPLAM").wide(100),    col::mark(directionCaption, "GC"),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "shell/daily/GunlukRapor.h"
 
+#include "data/Codes.h"
 #include "data/Sql.h"
 
 namespace {
@@ -14,6 +15,20 @@ const QString voucherLines = " FROM TBLFIS f LEFT JOIN TBLFISHRKT h ON h.FISID =
 QString liveLinesInRange()
 {
     return " WHERE f.SILINDIID = 0 AND h.SILINDIID = 0 AND f.FISTIPIID <> 9 AND " + sql::fisInDays("f");
+}
+
+Query QryGunFisTop(DayRange days)
+{
+    // Sums of doubles would drift.
+    const auto sum = [](const char* column, const char* name) {
+        return QString(", SUM(CAST(h.%1 AS NUMERIC(18, 4))) AS %2").arg(column, name);
+    };
+    const QString sums = "SELECT h.URUNID, h.GCKODID" + sum("ADETI", "ADETI") + sum("GRAMI", "GRAMI") +
+                         sum("ISCILIK", "ISCILIK") + sum("TOPMIKTAR", "TOPLAM") + voucherLines + liveLinesInRange() +
+                         " GROUP BY h.URUNID, h.GCKODID";
+    return inRange("SELECT t.*, u.URUNGRUPADI, " + codes::gcKod.sql("t.GCKODID") + " AS GC FROM (" + sums +
+                       ") t LEFT JOIN TBLSTOKURUN u ON u.ID = t.URUNID",
+                   days);
 }
 
 /// What the movement queries of the three ledgers differ in. `o` is the owner, `m` the movement.
@@ -60,25 +75,10 @@ Query QryGunFisHrkt(DayRange days, ColumnsFor use)
                    days);
 }
 
-Query QryGunFisTop(GCKod direction, DayRange days)
-{
-    // Sums of doubles would drift.
-    const auto sum = [](const char* column, const char* name) {
-        return QString(", SUM(CAST(h.%1 AS NUMERIC(18, 4))) AS %2").arg(column, name);
-    };
-    Query query = inRange("SELECT t.*, u.URUNGRUPADI, " + codes::gcKod.sql("t.GCKODID") +
-                              " AS GC FROM (SELECT h.URUNID, h.GCKODID" + sum("ADETI", "ADETI") + sum("GRAMI", "GRAMI") +
-                              sum("ISCILIK", "ISCILIK") + sum("TOPMIKTAR", "TOPLAM") + voucherLines + liveLinesInRange() +
-                              " AND h.GCKODID = :GCKODID GROUP BY h.URUNID, h.GCKODID) t "
-                              "LEFT JOIN TBLSTOKURUN u ON u.ID = t.URUNID",
-                          days);
-    query.parameters.set("GCKODID", direction);
-    return query;
-}
-
 Query QryGunHrkt(const Ledger& ledger, DayRange days, ColumnsFor use)
 {
-    const LedgerColumns& own = *std::ranges::find_if(ledgerColumns, [&](const auto& row) { return row.ledger == ledger; });
+    const LedgerColumns& own =
+        *std::ranges::find_if(ledgerColumns, [&](const auto& row) { return row.ledger == ledger; });
     QString columns = "m.ID, m.HRKTKOD, " + sql::moment("m.TARIH", "m.SAAT") + " AS ISLEMTARIH, " +
                       codes::islemTipi.sql("m.ISLEMTIPIID") + " AS ISLEMTIPI, " + codes::gcKod.sql("m.GCKODID") +
                       " AS GC, " + codes::hesapBirim.sql("m.HESAPBIRIMID") + " AS HESAPBIRIM, " +
@@ -98,4 +98,13 @@ Query QryGunHrkt(const Ledger& ledger, DayRange days, ColumnsFor use)
                        .arg(columns, movementIds(ledger, days), ledger.movementTable, ledger.balanceTable,
                             ledger.balanceColumn, ledger.ownerTable, ledger.ownerColumn, own.joins),
                    days);
+}
+
+GunFisTop readGunFisTop(Reader& db, DayRange days)
+{
+    const RowSet all = db.select(QryGunFisTop(days));
+    GunFisTop totals{RowSet(all.columns()), RowSet(all.columns())};
+    for (const Record& row : all.records())
+        (row["GCKODID"] == GCKod::Giris ? totals.giris : totals.cikis).append(row);
+    return totals;
 }

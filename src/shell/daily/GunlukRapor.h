@@ -1,8 +1,7 @@
 #pragma once
 
-// The six queries of the daily report.
+// The queries of the daily report.
 
-#include "data/Codes.h"
 #include "data/Ledger.h"
 
 /// Both days are included.
@@ -16,7 +15,13 @@ enum class ColumnsFor { Grid, Print };
 
 /// The lines of all vouchers but the stock openings: the oldest day first, and within a day the newest voucher.
 Query QryGunFisHrkt(DayRange days, ColumnsFor use);
-/// The same lines, of one direction, summed for each product group.
-Query QryGunFisTop(GCKod direction, DayRange days);
 /// The movements of accounts, cash registers or bank accounts, by the time of day whatever their date.
 Query QryGunHrkt(const Ledger& ledger, DayRange days, ColumnsFor use);
+
+struct GunFisTop {
+    RowSet giris;
+    RowSet cikis;
+};
+
+/// The lines of QryGunFisHrkt(), summed for each product group; both directions in one pass over them.
+GunFisTop readGunFisTop(Reader& db, DayRange days);

@@ -1,5 +1,6 @@
 #include "shell/daily/uGunlukRapor.h"
 
+#include "data/uDm.h"
 #include "report/Report.h"
 #include "shell/daily/GunlukColumns.h"
 
@@ -29,7 +30,8 @@ TfrmGunlukRapor::TfrmGunlukRapor()
 {
     addDateCommands();
     addSeparator();
-    addCommand("barListele", "Listele", "view-refresh", [this] { barListeleClick(); }, Qt::Key_F5);
+    addCommand(
+        "barListele", "Listele", "view-refresh", [this] { barListeleClick(); }, Qt::Key_F5);
     addCommand("barYazdir", "Yazdır", "document-print", [this] { barYazdirClick(); });
     addCloseCommand();
     addPages();
@@ -132,8 +134,9 @@ void TfrmGunlukRapor::readTotalsIfShown()
 {
     if (!totalsDue_ || !pcFisHrktToplam->currentWidget()->isAncestorOf(grGunFisTopG))
         return;
-    grGunFisTopG->load(QryGunFisTop(GCKod::Giris, *totalsDue_));
-    grGunFisTopC->load(QryGunFisTop(GCKod::Cikis, *totalsDue_));
+    const GunFisTop totals = readGunFisTop(DM->db, *totalsDue_);
+    grGunFisTopG->setRows(totals.giris);
+    grGunFisTopC->setRows(totals.cikis);
     totalsDue_.reset();
 }
 
@@ -141,10 +144,11 @@ void TfrmGunlukRapor::barYazdirClick()
 {
     if (!hasRange())
         return;
+    const GunFisTop totals = readGunFisTop(DM->db, days());
     Report report("rpGunlukRapor");
     report.bind("dbGunFisHrkt", QryGunFisHrkt(days(), ColumnsFor::Print))
-        .bind("dbGunFisTopG", QryGunFisTop(GCKod::Giris, days()))
-        .bind("dbGunFisTopC", QryGunFisTop(GCKod::Cikis, days()))
+        .bind("dbGunFisTopG", totals.giris)
+        .bind("dbGunFisTopC", totals.cikis)
         .setText("mmTarih", days().first.toString(formats::date) + " - " + days().last.toString(formats::date));
     for (const MovementPage& page : movementPages)
         report.bind("db" + page.stem, QryGunHrkt(page.ledger, days(), ColumnsFor::Print));
