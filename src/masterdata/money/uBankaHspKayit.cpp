@@ -20,7 +20,7 @@ TfrmBankaHspKayit::TfrmBankaHspKayit()
         {"Swift Kodu", txtSwiftKodu},
         {"", chkVarSayBnkHsp},
     });
-    resize(660, 440);
+    resize(700, 440);
 }
 
 void TfrmBankaHspKayit::showColumns(const Record& row)

@@ -11,7 +11,7 @@ TfrmKasaKayit::TfrmKasaKayit()
                        .offeredGroups = UrunFilter::OnlyDoviz})
 {
     setFields({{"Kasa Adı", txtName}, {"", chkVarSayKasa}});
-    resize(660, 340);
+    resize(700, 340);
 }
 
 void TfrmKasaKayit::showColumns(const Record& row)

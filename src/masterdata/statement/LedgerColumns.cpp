@@ -6,11 +6,15 @@ LedgerColumns::LedgerColumns(const Ledger& ledger)
     const QString plus = cari ? "Borç" : "Giriş";
     const QString minus = cari ? "Alacak" : "Çıkış";
     const QString rest = cari ? "Bakiye" : "Kalan";
-    plusTotal = col::amount(plus, ledger.plusTotal);
-    minusTotal = col::amount(minus, ledger.minusTotal);
-    balance = col::amount(rest, cari ? "POZITIFBAKIYE" : ledger.balance);
+    // What has passed through a register over the years runs into billions.
+    const auto figure = [cari](const QString& caption, const char* field) {
+        return col::amount(caption, field).wide(cari ? 110 : 130);
+    };
+    plusTotal = figure(plus, ledger.plusTotal);
+    minusTotal = figure(minus, ledger.minusTotal);
+    balance = figure(rest, cari ? "POZITIFBAKIYE" : ledger.balance);
     fineGold = col::amount("Has " + rest, "HASBAKIYE");
-    plusAmount = col::amount(plus, ledger.plusAmount).summed();
-    minusAmount = col::amount(minus, ledger.minusAmount).summed();
-    runningBalance = col::amount(rest, ledger.balance);
+    plusAmount = figure(plus, ledger.plusAmount).summed();
+    minusAmount = figure(minus, ledger.minusAmount).summed();
+    runningBalance = figure(rest, ledger.balance);
 }
