@@ -1,7 +1,7 @@
+#include "masterdata/OwnerRecords.h"
 #include "MainWindowTest.h"
 #include "data/Posting.h"
 #include "masterdata/OwnerRecordForm.h"
-#include "masterdata/OwnerRecords.h"
 #include "masterdata/stok/uStokUrunList.h"
 
 namespace {
@@ -160,9 +160,9 @@ TEST_F(OwnerRecords, OneThatABalanceRowOrAVoucherOnHoldNamesIsNotDeleted)
     const Record balance{{"DONEMID", 1}, {"URUNID", 15}, {"HESAPBIRIMID", 2}};
     using Referrers = std::vector<std::pair<QString, Record>>;
     const Referrers ofMoney{{"TBLFISTAHODM", payment}, {"TBLFISHRKT", line}};
-    for (auto [ledger, title, referrers] : {std::tuple(&ledgers::cari, "CARİ", Referrers{{"TBLFIS", voucher}}),
-                                            std::tuple(&ledgers::kasa, "KASA", ofMoney),
-                                            std::tuple(&ledgers::bnkHsp, "BANKA HESAP", ofMoney)}) {
+    for (auto [ledger, title, referrers] :
+         {std::tuple(&ledgers::cari, "CARİ", Referrers{{"TBLFIS", voucher}}),
+          std::tuple(&ledgers::kasa, "KASA", ofMoney), std::tuple(&ledgers::bnkHsp, "BANKA HESAP", ofMoney)}) {
         referrers.emplace_back(ledger->balanceTable, balance);
         for (const auto& [table, columns] : referrers) {
             insert(table, columns.with({{ledger->ownerColumn, 1}}));
