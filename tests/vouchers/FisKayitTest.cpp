@@ -1,0 +1,255 @@
+#include "FisBooks.h"
+#include "support/Reports.h"
+#include "vouchers/uFisKayit.h"
+#include "vouchers/uFisTahOdmKayit.h"
+
+#include <gmock/gmock.h>
+
+#include <QTableView>
+
+namespace {
+
+using enum IslemTipi;
+using testing::HasSubstr;
+
+struct FisKayit : WithFisBooks<FormTest> {
+    TfrmFisKayit* open(Mode mode, int id, FisTipi tipi = Satis)
+    {
+        form = showRecord<TfrmFisKayit>(nullptr, mode, id, tipi, cari);
+        lines = child<Grid>(form, "grFisHrkt");
+        payments = child<Grid>(form, "grTahOdm");
+        user.settle();
+        return form;
+    }
+    void create(FisTipi tipi) { open(Mode::New, 0, tipi); }
+
+    void goTo(Grid* grid, int row, const char* field)
+    {
+        grid->setFocus();
+        grid->setCurrentRow(row);
+        grid->setCurrentField(field);
+    }
+    void remove(Grid* grid, int row)
+    {
+        goTo(grid, row, "Sil");
+        user.press("Space");
+    }
+
+    QString text(const char* editor) { return child<QLineEdit>(form, editor)->text(); }
+
+    /// The commands that can be used.
+    QString commands()
+    {
+        QStringList names;
+        for (const QAction* action : form->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+            if (action->isVisible() && action->isEnabled())
+                names << action->objectName().mid(3);
+        }
+        return names.join(u' ');
+    }
+
+    QPointer<TfrmFisKayit> form;
+    Grid* lines = nullptr;
+    Grid* payments = nullptr;
+};
+
+TEST_F(FisKayit, EveryScanGivesALineAndLeavesTheFocusInTheBox)
+{
+    execute("UPDATE TBLSTOK SET QRKOD = '8691', BARKOD = '' WHERE ID = 4");
+    execute("UPDATE TBLSTOK SET BARKOD = '555', AKTIFPASIFID = 0 WHERE ID = 5");
+    create(NakitSatis);
+    user.type("\n 8691 \n8691\n555\n");
+    EXPECT_EQ(text("txtBarKareKod"), "555");
+    EXPECT_EQ(lines->currentField(), "GRAMI");
+    user.type("QR3\n");
+    EXPECT_EQ(columnTexts(lines, "TUTAR"), QStringList({"21.000,00 ₺", "21.000,00 ₺", "4.100,50 ₺"}));
+    EXPECT_EQ(focusedName(), "txtBarKareKod");
+    EXPECT_EQ(lines->currentField(), "ADETI");
+
+    user.press("Down");
+    user.type("3\n4000\n");
+    EXPECT_EQ(lines->text(2, "GRAMI"), "5,25");
+    EXPECT_EQ(text("txtFisTutari") + text("txtKazancTutar"), "54.000,00 ₺2.100,00 ₺");
+    goTo(lines, 0, "GRAMI");
+    user.type("99999999\n");
+    EXPECT_EQ(user.message(), "Miktar veya tutar hesaplanamayacak kadar büyük...");
+    EXPECT_EQ(text("txtKalanTutar"), "54.000,00 ₺");
+}
+
+TEST_F(FisKayit, ASaleOnAccountIsPickedPartlyPaidSavedAndEdited)
+{
+    create(Satis);
+    user.press("Shift+F1");
+    EXPECT_EQ(user.message(), "Bu işlem için fiş hareketi olmalıdır.");
+    user.press("F9");
+    user.type("çeyrek altın\n");
+    user.type("2\n");
+    user.press("Shift+F3");
+    auto* dialog = shown<TfrmFisTahOdmKayit>();
+    EXPECT_EQ(dialog->windowTitle(), "YENİ KREDİ KART TAHSİLAT İŞLEMİ");
+    user.fill(dialog, "txtHTutar", "1000\n");
+    user.screenshot(dialog, "payment");
+    child<LookupEdit>(dialog, "txtHSecilenBnkHsp")->setValue(0);
+    user.press("F2");
+    EXPECT_EQ(user.message(), "BANKA HESAP bilgisi yazılmalıdır...");
+    child<LookupEdit>(dialog, "txtHSecilenBnkHsp")->setValue(seeded::bnkHsp);
+    user.press("F2");
+    EXPECT_TRUE(payments->text(0, "ACIKLAMA").endsWith(" ÇEYREK ALTIN, Adeti:0,24, Fiyat:4.100 ₺, Tutar:1.000,00 ₺"));
+
+    user.fill(form, "txtBarKareKod", "86911\n8691\n");
+    user.press("Shift+F1");
+    user.fill(shown<TfrmFisTahOdmKayit>(), "txtKGrami", "2,5");
+    user.press("F2");
+    user.press("F2");
+    EXPECT_EQ(user.message(), "Döviz işlemlerinde KASA veya BANKA HESAP seçilmelidir...");
+    EXPECT_EQ(lines->currentRow(), 1);
+    for (const char* field : {"BNKHSPID", "KASAID"}) {
+        goTo(lines, 1, field);
+        user.press("F4");
+        user.press("Down");
+        user.type("\n");
+    }
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Kaydedildi...");
+    EXPECT_EQ(text("txtFisKod") + text("txtKalanTutar"), "FK000000000123.236,00 ₺");
+    EXPECT_EQ(totals(), "cari 2|10,5|2,5  cari 7|2|0,24  cari 16|1|0  kasa 15|5000|0  kasa 16|0|1  bank 15|1000|0  "
+                        "gram 2|0|10  adet 7|0|2  adet 15|6000|0  adet 16|0|1");
+    user.screenshot(form, "sale");
+
+    child<Pages>(form, "pcFisAltBolum")->setCurrentIndex(1);
+    user.click(form, "chkKariHesaplama");
+    user.fill(form, "txtVadesi", "01.02.2030");
+    user.screenshot(form, "details");
+    user.press("F2");
+    EXPECT_EQ(rows("SELECT FISDURUMID, VADESI, VADEDRMID, KAZANCTUTAR FROM TBLFIS"), QStringList("3|01.02.2030|1|0"));
+    dm.login.YetkiDuzenle = false;
+    user.press("F2");
+    EXPECT_EQ(user.message(), "Kayıt DÜZENLEME Yetkisine Sahip Değilsiniz..,Kayıt Düzenleme");
+}
+
+TEST_F(FisKayit, AFailedSaveKeepsTheInputAndCanBeRepeated)
+{
+    create(NakitAlis);
+    user.type("8691\n");
+    user.press("Shift+F1");
+    user.press("F2");
+    execute("UPDATE TBLSTOKURUN SET AKTIFPASIFID = 0 WHERE ID = 15");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Dikkat Kaydedilmedi...");
+    EXPECT_TRUE(user.message().startsWith("Hata Mesajı :\"TÜRK LİRASI\""));
+    EXPECT_EQ(text("txtFisKod") + totals(), "");
+
+    execute("UPDATE TBLSTOKURUN SET AKTIFPASIFID = 1");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Kaydedildi...");
+    EXPECT_EQ(totals(), "kasa 15|0|19475  gram 2|10|0  adet 15|0|19475");
+}
+
+TEST_F(FisKayit, IsPutOnHoldAndReleased)
+{
+    create(Satis);
+    user.type("8691\n");
+    user.click(form, "chkFisBeklemede");
+    EXPECT_EQ(commands(), "Kaydet StokSec CariSec FisOnizle FisYazdir Kapat");
+    EXPECT_FALSE(child<QCheckBox>(form, "chkCariHsbTLAktar")->isEnabled());
+    user.press("F2");
+    EXPECT_EQ(row("SELECT FISDURUMID FROM TBLFIS") + totals(), "4");
+
+    open(Mode::Edit, form->id());
+    user.press("F11");
+    EXPECT_EQ(user.message(), "Cari seçimi yapılmış olduğundan değişiklik yapılamaz...");
+    user.click(form, "chkFisBeklemede");
+    user.press("Shift+F1");
+    user.press("F2");
+    user.press("F2");
+    EXPECT_EQ(row("SELECT FISDURUMID FROM TBLFIS"), "2");
+    user.press("Shift+F1");
+    EXPECT_EQ(user.message(), "Kalan Tutar sıfır olduğu için ekleme yapılamaz.");
+}
+
+TEST_F(FisKayit, RowsAreRemovedByWhatIsStored)
+{
+    FisInput input = twoLines(Satis);
+    pay(input, 0, TahOdmTuru::Kasa);
+    open(Mode::Edit, save(input));
+    user.type("8693\n");
+    remove(lines, 2);
+    remove(lines, 0);
+    EXPECT_EQ(user.message(), "Tahsilat veya Ödeme Hareketi Olan Fiş Silinemez...");
+
+    remove(payments, 0);
+    EXPECT_EQ(user.message(), "Kayıt SİSTEMDEN TAMAMEN SİLİNECEKTİR. SİLİNSİN Mİ?");
+    goTo(lines, 0, "GRAMI");
+    user.type("77\n");
+    remove(lines, 0);
+    EXPECT_EQ(user.notice(), "Silindi...");
+    EXPECT_EQ(totals(), "cari 16|100|0  kasa 16|0|100  adet 16|0|100");
+    EXPECT_EQ(text("txtKalanTutar"), "3.500,00 ₺");
+
+    user.answerNo();
+    remove(lines, 0);
+    EXPECT_EQ(lines->rowCount(), 1);
+    remove(lines, 0);
+    EXPECT_EQ(user.messages().size(), 3);
+    EXPECT_FALSE(findShown<TfrmFisKayit>());
+    EXPECT_EQ(row("SELECT SILINDIID FROM TBLFIS") + totals(), "1");
+}
+
+TEST_F(FisKayit, EachViewOffersOnlyItsOwnCommand)
+{
+    const int id = save(twoLines(EmanetCikis));
+    const QString posted = totals();
+    open(Mode::Edit, id);
+    EXPECT_EQ(commands(), "Kaydet StokSec CariSec FisOnizle FisYazdir Kapat");
+    user.screenshot(form, "consignment");
+    TfrmFisKayit* stale = form;
+
+    open(Mode::Delete, id);
+    EXPECT_EQ(form->windowTitle() + ": " + commands(), "FİŞ KAYIT - SİL: KayitSil Kapat");
+    user.press("Del");
+    EXPECT_EQ(user.message(), "Kayıt Geri Dönüşüm Kutusuna Gönderilecektir. Gönderilsin mi?");
+    user.click(stale, "barKaydet");
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("değiştirilmiş veya silinmiş"));
+    EXPECT_EQ(totals(), "");
+
+    open(Mode::Restore, id);
+    EXPECT_EQ(commands(), "GeriYukle Kapat");
+    EXPECT_EQ(columnTexts(lines, "STOKADI"), QStringList({"22 AYAR BURMALI BİLEZİK", "DOLAR"}));
+    user.screenshot(form, "restore");
+    user.click(form, "barGeriYukle");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+    EXPECT_EQ(totals(), posted);
+
+    run(binFis, live(id));
+    user.click(open(Mode::Erase, id), "barTamSil");
+    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(count("TBLFIS"), 0);
+}
+
+TEST_F(FisKayit, PrintsWhatWasLastSaved)
+{
+    installLayouts();
+    create(Satis);
+    user.click(form, "barFisOnizle");
+    user.click(form, "barFisYazdir");
+    EXPECT_EQ(user.message(), "Fiş Kayıtlı Olmalıdır... / Fiş Kayıtlı Olmaldır...");
+
+    FisInput input = twoLines(Satis);
+    pay(input, 0, TahOdmTuru::Kasa);
+    pay(input, 1, TahOdmTuru::Banka);
+    open(Mode::Edit, save(input));
+    user.type("8693\n");
+    remove(payments, 1);
+    user.messages();
+    user.click(form, "barFisYazdir");
+    const QString printed = pdfText(printedPdf());
+    for (const char* part : {"FK0000000001", "AYŞE YILMAZ", "BURMALI BİLEZİK", "24.500,00 ₺", "Fiş Tahsilat"})
+        EXPECT_THAT(printed.toStdString(), HasSubstr(part));
+    // Neither the unsaved line and the removed payment, nor the purchase price and the profit.
+    for (const char* part : {"ÇEYREK", "EFT", "1.900", "1.050", "1.150"})
+        EXPECT_FALSE(printed.contains(part)) << part;
+    user.click(form, "barFisOnizle");
+    EXPECT_THAT(previewText().toStdString(), HasSubstr("24.500,00 ₺"));
+}
+
+} // namespace

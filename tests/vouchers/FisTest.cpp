@@ -1,0 +1,292 @@
+#include "FisBooks.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum IslemTipi;
+using namespace seeded;
+
+struct Fis : WithFisBooks<BooksTest> {
+    template <typename Change>
+    void edit(int id, Change change)
+    {
+        FisInput input = FisInput::of(live(id));
+        change(input);
+        for (Record& each : input.lines)
+            vtFisHrktBeforePost(dm.db, FisTuru::of(input.tipi), each);
+        save(input, live(id));
+    }
+
+    void removeLine(int id, int index, bool hasUnsavedLines = false)
+    {
+        const StoredFis fis = live(id);
+        dm.db.write([&](Transaction& tx) { binFisHrkt(tx, fis, fis.lines[index]["ID"].toInt(), hasUnsavedLines); });
+    }
+
+    void removePayment(int id, int index)
+    {
+        const StoredFis fis = live(id);
+        dm.db.write([&](Transaction& tx) { binFisTahOdm(tx, fis, fis.payments[index]["ID"].toInt()); });
+    }
+
+    int rowsLeft()
+    {
+        return count("TBLFIS") + count("TBLFISHRKT") + count("TBLFISTAHODM") + count("TBLCARIURUNHRKT") +
+               count("TBLKASAURUNHRKT") + count("TBLBNKHSPURUNHRKT");
+    }
+};
+
+QString figures(const Record& line)
+{
+    QStringList texts;
+    for (const char* column : {"GRAMI", "TOPMIKTAR", "TUTAR", "ISKTUTAR", "KDVTUTAR", "NETTUTAR", "KAZANCTUTAR"})
+        texts << line[column].toString();
+    return texts.join(u'|');
+}
+
+TEST_F(Fis, LinesAreCalculatedExactly)
+{
+    const Record bracelet{{"GRAMI", 10.5_d}, {"ISCILIK", 1.25_d}, {"ISKORAN", 10}, {"KDVORAN", 20}};
+    EXPECT_EQ(figures(line(Satis, stokBilezik, bracelet)), "10,5|11,75|23500|2350|4230|25380|3055");
+    EXPECT_EQ(figures(line(Satis, stokBilezik, {{"ALISFIYAT", 0}})), "10|10,5|21000|0|0|21000|0");
+    EXPECT_EQ(figures(line(SatistanIade, stokBilezik, {{"BIRIMFIYAT", 1800}})), "10|10,5|18900|0|0|18900|1050");
+    EXPECT_EQ(figures(line(Alis, stokBilezik)), "10|10,25|19475|0|0|19475|0");
+    EXPECT_EQ(figures(line(EmanetGiris, stokBilezik)), "10|10|0|0|0|0|0");
+    EXPECT_EQ(figures(line(Alis, 5, {{"ADETI", 3}, {"ISCILIK", 9}})), "21,648|3|0|0|0|0|0");
+    EXPECT_EQ(line(Alis, stokBilezik, {{"GRAMI", 1.2345_d}, {"ISCILIK", 0}, {"BIRIMFIYAT", 0.5_d}})["TUTAR"], 0.6172_d);
+    EXPECT_THROW(line(Alis, stokBilezik, {{"GRAMI", 99999999}, {"BIRIMFIYAT", 9000000}}), Refusal);
+}
+
+TEST_F(Fis, EveryTypeIsSavedEditedBinnedRestoredAndErased)
+{
+    // Saved: 10 g and 100 dollars; where there are payments, the bracelet is paid in cash, and on a cash voucher the
+    // dollars by card. Edited: 12,125 g, 60 dollars through the bank, and a coin; a cash voucher pays them anew.
+    const struct {
+        FisTipi tipi;
+        const char* saved;
+        const char* edited;
+    } cases[] = {
+        {Alis,
+         "cari 2|10|10,25  cari 16|0|100  kasa 15|0|19475  kasa 16|100|0  gram 2|10|0  adet 15|0|19475  adet 16|100|0",
+         "cari 2|10|12,38  cari 7|0|1  cari 16|0|60  kasa 15|0|19475  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
+         "adet 15|0|19475  adet 16|60|0"},
+        {AlistanIade,
+         "cari 2|10,25|10  cari 16|100|0  kasa 15|19475|0  kasa 16|0|100  gram 2|0|10  adet 15|19475|0  adet 16|0|100",
+         "cari 2|12,38|10  cari 7|1|0  cari 16|60|0  kasa 15|19475|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
+         "adet 15|19475|0  adet 16|0|60"},
+        {Satis,
+         "cari 2|10,5|10  cari 16|100|0  kasa 15|21000|0  kasa 16|0|100  gram 2|0|10  adet 15|21000|0  adet 16|0|100",
+         "cari 2|12,63|10  cari 7|1|0  cari 16|60|0  kasa 15|21000|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
+         "adet 15|21000|0  adet 16|0|60"},
+        {SatistanIade,
+         "cari 2|10|10,5  cari 16|0|100  kasa 15|0|21000  kasa 16|100|0  gram 2|10|0  adet 15|0|21000  adet 16|100|0",
+         "cari 2|10|12,63  cari 7|0|1  cari 16|0|60  kasa 15|0|21000  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
+         "adet 15|0|21000  adet 16|60|0"},
+        {EmanetGiris, "cari 2|0|10  cari 16|0|100  kasa 16|100|0  gram 2|10|0  adet 16|100|0",
+         "cari 2|0|12,13  cari 7|0|1  cari 16|0|60  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  adet 16|60|0"},
+        {EmanetCikis, "cari 2|10|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100",
+         "cari 2|12,13|0  cari 7|1|0  cari 16|60|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  adet 16|0|60"},
+        {EmanetGirisIade, "cari 2|10|0  cari 16|100|0  kasa 16|0|100  gram 2|-10|0  adet 16|-100|0",
+         "cari 2|12,13|0  cari 7|1|0  cari 16|60|0  bank 16|0|60  gram 2|-12,13|0  adet 7|-1|0  adet 16|-60|0"},
+        {EmanetCikisIade, "cari 2|0|10  cari 16|0|100  kasa 16|100|0  gram 2|0|-10  adet 16|0|-100",
+         "cari 2|0|12,13  cari 7|0|1  cari 16|0|60  bank 16|60|0  gram 2|0|-12,13  adet 7|0|-1  adet 16|0|-60"},
+        {NakitAlis, "kasa 15|0|19475  kasa 16|100|0  bank 15|0|3400  gram 2|10|0  adet 15|0|22875  adet 16|100|0",
+         "bank 15|0|29552,5  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  adet 15|0|29552,5  adet 16|60|0"},
+        {NakitSatis, "kasa 15|21000|0  kasa 16|0|100  bank 15|3500|0  gram 2|0|10  adet 15|24500|0  adet 16|0|100",
+         "bank 15|31450,5|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  adet 15|31450,5|0  adet 16|0|60"},
+    };
+    for (const auto& [tipi, saved, edited] : cases) {
+        SCOPED_TRACE(int(tipi));
+        const FisTuru& turu = FisTuru::of(tipi);
+        const auto expectTotals = [this](const QString& expected) {
+            EXPECT_EQ(totals(), expected);
+            EXPECT_EQ(audit(dm.db), QStringList());
+        };
+
+        FisInput input = twoLines(tipi);
+        if (turu.hasPayments())
+            pay(input, 0, TahOdmTuru::Kasa);
+        if (!turu.hasCari())
+            pay(input, 1, TahOdmTuru::KrediKarti);
+        const int id = save(input);
+        expectTotals(saved);
+
+        if (!turu.hasCari()) {
+            removePayment(id, 0);
+            removePayment(id, 0);
+            run(eraseFis, binned(id));
+        }
+        input = FisInput::of(live(id));
+        input.lines[0].set("GRAMI", 12.125_d);
+        input.lines[1].set("ADETI", 60).set("KASAID", {}).set("BNKHSPID", bnkHsp);
+        input.lines.push_back(line(tipi, stokCeyrek));
+        for (int i = 0; i < 3; ++i) {
+            vtFisHrktBeforePost(dm.db, turu, input.lines[i]);
+            if (!turu.hasCari())
+                pay(input, i, TahOdmTuru::Banka);
+        }
+        save(input, live(id));
+        expectTotals(edited);
+
+        run(binFis, live(id));
+        expectTotals("");
+        run(restoreFis, binned(id));
+        expectTotals(edited);
+        run(binFis, live(id));
+        run(eraseFis, binned(id));
+        expectTotals("");
+        EXPECT_EQ(rowsLeft(), 0);
+    }
+}
+
+TEST_F(Fis, RowsAreStoredWithTheirCodesTextsAndLinks)
+{
+    FisInput input = twoLines(Satis);
+    input.lines[0] = line(Satis, stokBilezik, {{"GRAMI", 10.5_d}, {"ISCILIK", 1.25_d}});
+    input.saat = QTime(0, 0);
+    input.evrakNo = "A-7";
+    pay(input, 0, TahOdmTuru::Banka);
+    const int id = save(input);
+
+    EXPECT_EQ(row("SELECT KOD, SAAT, FISDURUMID, GCKODID, VADEDRMID, FISTUTAR, KAZANCTUTAR FROM TBLFIS"),
+              "FK0000000001|null|3|2|0|27000|1275");
+    EXPECT_EQ(rows("SELECT ONCEKISTOKID, ONCEKIGRAMI, ONCEKITOPMIKTAR, CARIURUNHRKTID, KASAURUNHRKTID, "
+                   "BNKHSPURUNHRKTID, KASAID, BNKHSPID FROM TBLFISHRKT ORDER BY ID"),
+              QStringList({"1|10,5|11,75|1|0|0|0|0", "11|0|100|2|1|0|1|0"}));
+    EXPECT_EQ(rows("SELECT HRKTKOD, ISLEMTIPIID, GCKODID, STOKID, KASAID, ISCILIK, TUTAR, ACIKLAMA "
+                   "FROM TBLCARIURUNHRKT ORDER BY ID"),
+              QStringList({"CH0000000001|3|2|1|0|1,25|0|Fiş Kodu:FK0000000001, Adeti:1, Gramı:10,5, İşçilik:1,25, "
+                           "Fiyat:2.000 ₺, Tutar:23.500,00 ₺",
+                           "CH0000000002|3|2|11|1|0|0|Fiş Kodu:FK0000000001, Adeti:100, Fiyat:35 ₺, Tutar:3.500 ₺",
+                           "CH0000000003|53|1|10|null|null|23500|"}));
+    EXPECT_EQ(row("SELECT HRKTKOD, SAAT, FISTAHODMID, STOKID, URUNID, HESAPBIRIMID, GRAMI, GIRISMIKTAR, EVRAKNO, CARIID "
+                  "FROM TBLBNKHSPURUNHRKT"),
+              "HH0000000001|null|1|10|2|2|10,5|23500|A-7|1");
+
+    // A movement keeps its row and its code, also when it moves to another register.
+    const int other = insert("TBLKASA", {{"KASAKOD", "KS000002"}, {"KASAADI", "VİTRİN"}});
+    edit(id, [&](FisInput& fis) {
+        fis.lines[1].set("KASAID", other).set("ADETI", 120);
+        fis.lines.push_back(line(Satis, stokDolar, {{"KASAID", kasa}}));
+    });
+    EXPECT_EQ(rows("SELECT ID, HRKTKOD, KASAID, CIKISMIKTAR, GCKODID FROM TBLKASAURUNHRKT ORDER BY ID"),
+              QStringList({"1|KH0000000001|2|120|2", "2|KH0000000002|1|1|2"}));
+    EXPECT_EQ(count("TBLFISTAHODM"), 1);
+}
+
+TEST_F(Fis, IsRefusedByTheFirstRuleThatItBreaks)
+{
+    const auto paid = [](FisInput& fis) { pay(fis, 0, TahOdmTuru::Kasa); };
+    const struct {
+        FisTipi tipi;
+        std::function<void(FisInput&)> spoil;
+        const char* text;
+    } cases[] = {
+        {Satis, [&](FisInput& fis) { paid(fis), fis.beklemede = true, fis.cariId = 0; }, "Beklemeye Alınan"},
+        {Satis, [&](FisInput& fis) { paid(fis), fis.tlAktar = true; }, "Hesaba TL olarak"},
+        {EmanetCikis, paid, "Emanet fişlerinde"},
+        {Satis, [&](FisInput& fis) { paid(fis), paid(fis); }, "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük"},
+        {Satis, [](FisInput& fis) { fis.lines.clear(), fis.cariId = 0; }, "Fiş hareketi olmalıdır"},
+        {EmanetGiris, [](FisInput& fis) { fis.cariId = 0; }, "CARİ bilgisi"},
+        {NakitSatis, paid, "Carisiz işlemlerde"},
+        {Alis, [](FisInput& fis) { fis.lines[1].set("KASAID", 0), fis.tarih = {}; }, "Döviz işlemlerinde"},
+        {Alis, [](FisInput& fis) { fis.tarih = {}; }, "FİŞ TARİHİ"},
+    };
+    for (const auto& each : cases) {
+        FisInput input = twoLines(each.tipi);
+        each.spoil(input);
+        EXPECT_THAT([&] { save(input); }, testing::ThrowsMessage<Refusal>(testing::StartsWith(each.text)));
+    }
+    EXPECT_EQ(rowsLeft(), 0);
+}
+
+TEST_F(Fis, OnHoldPostsNothingUntilItIsReleased)
+{
+    FisInput input = twoLines(Satis);
+    input.beklemede = true;
+    const int id = save(input);
+    run(binFis, live(id));
+    run(restoreFis, binned(id));
+    removeLine(id, 1);
+    EXPECT_EQ(totals(), "");
+
+    edit(id, [](FisInput& fis) { fis.beklemede = false; });
+    EXPECT_EQ(totals(), "cari 2|10,5|0  gram 2|0|10");
+    run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), "cari 2|10,5|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
+    EXPECT_THROW(edit(id, [](FisInput& fis) { fis.beklemede = true; }), Refusal);
+}
+
+TEST_F(Fis, OnlyACurrencyLineMovesItsRegister)
+{
+    FisInput input = twoLines(Alis);
+    input.lines = {line(Alis, stokBilezik, {{"URUNTIPIID", UrunTipi::Gumus}, {"KASAID", kasa}})};
+    const int id = save(input);
+    run(binFis, live(id));
+    run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), "cari 2|0|10,25  gram 2|10|0");
+}
+
+TEST_F(Fis, TheTotalInLiraMovesWithTheHeaderOnly)
+{
+    const QString transfer = "SELECT ID, HRKTKOD, BORCMIKTAR, STOKID, ACIKLAMA, SILINDIID FROM TBLCARIURUNHRKT";
+    FisInput input = twoLines(Satis);
+    input.tlAktar = true;
+    const int id = save(input);
+    EXPECT_EQ(totals(), "cari 15|24500|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
+    edit(id, [](FisInput& fis) { fis.lines[1].set("ADETI", 200); });
+    EXPECT_EQ(rows(transfer), QStringList("1|CH0000000001|28000|10|Fiş Kodu:FK0000000001, Düğün|0"));
+
+    removeLine(id, 1);
+    run(restoreFis, binned(id));
+    removeLine(id, 1);
+    run(eraseFis, binned(id));
+    EXPECT_EQ(totals(), "cari 15|28000|0  gram 2|0|10");
+
+    removeLine(id, 0);
+    EXPECT_EQ(totals(), "");
+    run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), "cari 15|28000|0  gram 2|0|10");
+
+    // The last line makes room for another, which is then never saved.
+    removeLine(id, 0, true);
+    EXPECT_FALSE(live(id).isBinned());
+    run(eraseFis, binned(id));
+    EXPECT_EQ(totals(), "");
+    EXPECT_EQ(rowsLeft(), 0);
+}
+
+TEST_F(Fis, NeedsTheLiraToBePaidButNotToBeTakenBack)
+{
+    FisInput input = twoLines(Satis);
+    pay(input, 0, TahOdmTuru::Kasa);
+    const int id = save(input);
+    execute("UPDATE TBLSTOK SET AKTIFPASIFID = 0 WHERE ID = 10");
+    EXPECT_THAT([&] { save(input); }, testing::ThrowsMessage<Error>(testing::HasSubstr("TÜRK LİRASI")));
+    run(binFis, live(id));
+    EXPECT_EQ(totals(), "");
+}
+
+TEST_F(Fis, StaleWindowsChangeNothing)
+{
+    const int id = save(twoLines(Satis));
+    const StoredFis first = live(id);
+    edit(id, [](FisInput& fis) { fis.lines[0].set("ADETI", 2); });
+    EXPECT_THROW(save(FisInput::of(first), first), Error);
+    EXPECT_THROW(run(binFis, first), Error);
+
+    run(binFis, live(id));
+    FisInput refilled = FisInput::of(live(id));
+    refilled.lines = twoLines(Satis).lines;
+    EXPECT_THROW(save(refilled, live(id)), Error);
+
+    const StoredFis inBin = binned(id);
+    run(restoreFis, inBin);
+    EXPECT_THROW(run(restoreFis, inBin), Error);
+    EXPECT_THROW(run(eraseFis, inBin), Error);
+    EXPECT_THROW(run(eraseFis, binned(id)), Error);
+    EXPECT_EQ(totals(), "cari 2|10,5|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
+}
+
+} // namespace
