@@ -4,6 +4,7 @@
 #include "operations/giriscikis/uGirisCikisIslem.h"
 #include "operations/tahodm/uTahOdmIslem.h"
 #include "operations/virman/uVirmanIslem.h"
+#include "vouchers/uFisKayit.h"
 
 namespace {
 
@@ -81,4 +82,6 @@ void showVoucher(QWidget* owner, int fisId, Mode mode)
 {
     if (DM->db.row("TBLFIS", fisId)["FISTIPIID"] == StokAcilis)
         showStokAcilis(owner, fisId, mode);
+    else
+        showRecord<TfrmFisKayit>(owner, mode, fisId);
 }

@@ -1,3 +1,4 @@
+#include "masterdata/cari/uCariList.h"
 #include "shell/uMain.h"
 #include "vouchers/uFisKayit.h"
 
@@ -10,6 +11,6 @@ void TfrmMain::bindVoucherCommands()
         {"barYEmanetGirisKyt", FisTipi::EmanetGiris},  {"barYEmanetGirisIadeKyt", FisTipi::EmanetGirisIade},
     };
     for (const auto& launcher : launchers) {
-        bind(launcher.first, [this, tipi = launcher.second] { showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi); });
+        bind(launcher.first, [this, tipi = launcher.second] { showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi, preselectedId<TfrmCariList>()); });
     }
 }
