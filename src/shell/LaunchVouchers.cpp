@@ -11,6 +11,8 @@ void TfrmMain::bindVoucherCommands()
         {"barYEmanetGirisKyt", FisTipi::EmanetGiris},  {"barYEmanetGirisIadeKyt", FisTipi::EmanetGirisIade},
     };
     for (const auto& launcher : launchers) {
-        bind(launcher.first, [this, tipi = launcher.second] { showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi, preselectedId<TfrmCariList>()); });
+        bind(launcher.first, [this, tipi = launcher.second] {
+            showRecord<TfrmFisKayit>(this, Mode::New, 0, tipi, preselectedId<TfrmCariList>());
+        });
     }
 }

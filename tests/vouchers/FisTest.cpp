@@ -160,9 +160,10 @@ TEST_F(Fis, RowsAreStoredWithTheirCodesTextsAndLinks)
                            "Fiyat:2.000 ₺, Tutar:23.500,00 ₺",
                            "CH0000000002|3|2|11|1|0|0|Fiş Kodu:FK0000000001, Adeti:100, Fiyat:35 ₺, Tutar:3.500 ₺",
                            "CH0000000003|53|1|10|null|null|23500|"}));
-    EXPECT_EQ(row("SELECT HRKTKOD, SAAT, FISTAHODMID, STOKID, URUNID, HESAPBIRIMID, GRAMI, GIRISMIKTAR, EVRAKNO, CARIID "
-                  "FROM TBLBNKHSPURUNHRKT"),
-              "HH0000000001|null|1|10|2|2|10,5|23500|A-7|1");
+    EXPECT_EQ(
+        row("SELECT HRKTKOD, SAAT, FISTAHODMID, STOKID, URUNID, HESAPBIRIMID, GRAMI, GIRISMIKTAR, EVRAKNO, CARIID "
+            "FROM TBLBNKHSPURUNHRKT"),
+        "HH0000000001|null|1|10|2|2|10,5|23500|A-7|1");
 
     // A movement keeps its row and its code, also when it moves to another register.
     const int other = insert("TBLKASA", {{"KASAKOD", "KS000002"}, {"KASAADI", "VİTRİN"}});
