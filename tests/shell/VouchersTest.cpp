@@ -20,7 +20,8 @@ TEST_F(Vouchers, ACashSaleNeedsNoMouse)
     user.press("F2");
     user.press("F2");
     EXPECT_EQ(user.notice(), "Kaydedildi...");
-    EXPECT_EQ(row("SELECT FISTIPIID, CARIID, FISDURUMID, FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "62|null|2|25100,5|1150,5");
+    EXPECT_EQ(row("SELECT FISTIPIID, CARIID, FISDURUMID, FISTUTAR, KAZANCTUTAR FROM TBLFIS"),
+              "62|null|2|25100,5|1150,5");
     EXPECT_EQ(totals(), "kasa 15|4100,5|0  bank 15|21000|0  gram 2|0|10  adet 7|0|1  adet 15|25100,5|0");
     user.screenshot(shown<TfrmFisKayit>(), "cash-sale");
 }
