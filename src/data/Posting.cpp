@@ -68,6 +68,11 @@ void moveCounters(Transaction& tx, const StockEffect& effect, int sign)
 
 } // namespace
 
+Value storedTime(QTime time)
+{
+    return time == QTime(0, 0) ? Value() : Value(time);
+}
+
 int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, HesapBirim unit)
 {
     const Value found = tx.scalar({QString("SELECT ID FROM %1 WHERE %2 = :OWNER AND URUNID = :URUNID")

@@ -9,6 +9,13 @@
 #include "data/Codes.h"
 #include "data/Ledger.h"
 
+/// What a posting may touch.
+inline constexpr Changes balanceChanges =
+    Changed::Cari | Changed::Kasa | Changed::BnkHsp | Changed::Stok | Changed::StokUrun;
+
+/// The value of SAAT: "00:00" means that the document has no time.
+Value storedTime(QTime time);
+
 /// The ID of the owner's balance row in a product group; a missing row is inserted.
 int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, HesapBirim unit);
 

@@ -1,12 +1,12 @@
 // The voucher form's writes and prints. The form changes only after a commit, so a failure leaves it as it was.
 
+#include "data/Posting.h"
 #include "vouchers/FisReport.h"
 #include "vouchers/uFisKayit.h"
 
 namespace {
 
-constexpr Changes postings = Changed::Cari | Changed::Kasa | Changed::BnkHsp | Changed::Stok | Changed::StokUrun;
-constexpr Changes binChanges = postings | Changed::Fis | Changed::Silinenler;
+constexpr Changes binChanges = balanceChanges | Changed::Fis | Changed::Silinenler;
 
 } // namespace
 
@@ -55,7 +55,7 @@ void TfrmFisKayit::barKaydetClick()
         grFisHrkt->setCurrentField("KASAID");
         throw;
     }
-    if (!writeAndReread(isNew() ? writes::insert : writes::resave, postings | Changed::Fis,
+    if (!writeAndReread(isNew() ? writes::insert : writes::resave, balanceChanges | Changed::Fis,
                         [&](Transaction& tx) { return saveFis(tx, stored_, input); }))
         return;
 
@@ -96,7 +96,7 @@ void TfrmFisKayit::grTahOdmSilClick()
         binFisTahOdm(tx, stored_, paymentId);
         return id();
     };
-    if (paymentId == 0 || writeAndReread(writes::erase, postings | Changed::Silinenler, remove))
+    if (paymentId == 0 || writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove))
         grTahOdm->removeRecord(row);
 }
 

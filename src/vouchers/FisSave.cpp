@@ -19,7 +19,7 @@ Record headerColumns(const FisInput& input)
     return {{"DONEMID", 1},
             {"CARIID", turu.hasCari() ? input.cariId : Value()},
             {"TARIH", input.tarih},
-            {"SAAT", input.saat == QTime(0, 0) ? QTime() : input.saat},
+            {"SAAT", storedTime(input.saat)},
             {"FISTIPIID", input.tipi},
             {"ACIKLAMA", input.aciklama},
             {"FISDURUMID", statusOf(input)},

@@ -26,6 +26,19 @@ TEST_F(Vouchers, ACashSaleNeedsNoMouse)
     user.screenshot(shown<TfrmFisKayit>(), "cash-sale");
 }
 
+TEST_F(Vouchers, OpenFromAStatementLineAndFromTheRecycleBin)
+{
+    const int id = save(twoLines(FisTipi::Alis));
+    const QString posted = totals();
+    frmMain.openMovement(&frmMain, ledgers::kasa, 1, Mode::Delete);
+    user.click(shown<TfrmFisKayit>(), "barKayitSil");
+    EXPECT_EQ(totals(), "");
+    frmMain.openVoucher(&frmMain, id, Mode::Restore);
+    user.click(shown<TfrmFisKayit>(), "barGeriYukle");
+    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(totals(), posted);
+}
+
 TEST_F(Vouchers, OpenOnTheAccountThatTheListShows)
 {
     const struct {
