@@ -42,6 +42,7 @@ TfrmMain::TfrmMain()
 
     bindShopCommands();
     bindToolCommands();
+    bindReportCommands();
     bindOwnerCommands();
     bindWindowCommands();
     bindStokCommands();

@@ -92,6 +92,7 @@ private:
     void bindShopCommands();
     void bindHiddenCommands();
     void bindToolCommands();
+    void bindReportCommands();
     void bindOwnerCommands();
     void bindWindowCommands();
     void bindStokCommands();
