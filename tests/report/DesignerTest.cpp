@@ -136,6 +136,7 @@ TEST_F(DesignerTest, EachGestureIsOneStepThatCanBeUndone)
         {lassoAndDelete, "30 | 10 10,1,50,8"},
         {[&] { user.click(designer, "barBantAsagi"); }, "10 10,1,50,8 | 30"},
         {[&] { user.press("Del"); }, "10 10,1,50,8"},
+        {[&] { choose("txtKagit", "A5 Dikey"); }, "10 6.73684,1,33.6842,8"},
     };
     QStringList history{savedGeometry()};
     for (const auto& [gesture, expected] : steps) {

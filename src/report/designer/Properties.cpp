@@ -151,10 +151,24 @@ void addBandRows(PropertyBox<Band>& box, const Design& design, const Data& data)
     box.choice("txtUstAlan", "Üstteki Alan", masterFields, &Band::masterField);
 }
 
+/// The columns keep their shares of the width, so that none falls off a smaller sheet.
+void changePaper(Layout& layout, const QVariant& paper)
+{
+    const double before = layout.body().width();
+    layout.paper = paper.toSizeF();
+    if (before <= 0 || layout.body().width() <= 0)
+        return;
+    const double scale = layout.body().width() / before;
+    for (Band& band : layout.bands) {
+        for (Item& item : band.items)
+            item.box.setRect(item.box.x() * scale, item.box.y(), item.box.width() * scale, item.box.height());
+    }
+}
+
 void addPageRows(PropertyBox<Layout>& box)
 {
     constexpr double smallestPaper = 10;
-    box.choice("txtKagit", "Kağıt", box.always(papers), &Layout::paper);
+    box.choice("txtKagit", "Kağıt", box.always(papers), &Layout::paper, changePaper);
     addLength(box, "txtKagitGenislik", "Genişlik", &Layout::paper, &QSizeF::width, &QSizeF::setWidth, {smallestPaper});
     addLength(box, "txtKagitYukseklik", "Yükseklik", &Layout::paper, &QSizeF::height, &QSizeF::setHeight,
               {smallestPaper});
