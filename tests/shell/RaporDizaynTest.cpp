@@ -1,6 +1,6 @@
 #include "platform/ProgramFolder.h"
-#include "report/designer/Designer.h"
 #include "report/designer/Canvas.h"
+#include "report/designer/Designer.h"
 #include "shell/MainWindowTest.h"
 #include "shell/reports/uRaporDizayn.h"
 #include "support/GeneratedBook.h"
@@ -44,11 +44,14 @@ protected:
 
 TEST_F(RaporDizaynTest, EveryLayoutOpensAndPreviewsInEmptyAndInBusyBooks)
 {
-    const std::pair<const char*, const char*> layouts[] = {
-        {"btnCariUrunBakiye", "Cari Ürün Bakiyeleri"}, {"btnCariUrunBakiyeAyr", "\nCari Hesap Ekstresi"},
-        {"btnCariUrunAyrintiliBky", "Ayrıntılı Cari"}, {"btnBakiyeList", "Hesap Grubu Toplamları"},
-        {"btnFisKayitsiz", "Kayıtsız Fiş"},            {"btnFisKayitli", "Genel Toplam"},
-        {"btnStokBarkodEtiket", "BAR-1"},              {"btnStokKareKodEtiket", "QR-1"}};
+    const std::pair<const char*, const char*> layouts[] = {{"btnCariUrunBakiye", "Cari Ürün Bakiyeleri"},
+                                                           {"btnCariUrunBakiyeAyr", "\nCari Hesap Ekstresi"},
+                                                           {"btnCariUrunAyrintiliBky", "Ayrıntılı Cari"},
+                                                           {"btnBakiyeList", "Hesap Grubu Toplamları"},
+                                                           {"btnFisKayitsiz", "Kayıtsız Fiş"},
+                                                           {"btnFisKayitli", "Genel Toplam"},
+                                                           {"btnStokBarkodEtiket", "BAR-1"},
+                                                           {"btnStokKareKodEtiket", "QR-1"}};
     const auto preview = [this](const QString& button) {
         report::Designer* designer = design(button);
         user.screenshot(designer, button);
