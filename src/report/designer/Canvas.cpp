@@ -262,6 +262,8 @@ void Canvas::dragEnterEvent(QDragEnterEvent* event)
 
 void Canvas::dropEvent(QDropEvent* event)
 {
+    // A move would take the field out of its list.
+    event->setDropAction(Qt::CopyAction);
     const int band = hitAt(event->position()).band;
     if (band < 0 && !draft().layout.bands.empty())
         return;
