@@ -1,3 +1,5 @@
+#include "masterdata/money/uBankaHspList.h"
+#include "masterdata/money/uKasaList.h"
 #include "operations/OwningForm.h"
 #include "operations/bin/uSilinenKayitlar.h"
 #include "operations/giriscikis/uGirisCikisIslem.h"
@@ -29,8 +31,11 @@ constexpr Launcher entries[] = {
 void TfrmMain::bindCollectionCommands()
 {
     for (const Launcher& launcher : collections) {
-        bind(launcher.menuItem,
-             [this, type = launcher.type] { showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type); });
+        bind(launcher.menuItem, [this, type = launcher.type] {
+            const bool cash = TahOdmKind::of(type).money == ledgers::kasa;
+            const int ownerId = cash ? preselectedId<TfrmKasaList>() : preselectedId<TfrmBankaHspList>();
+            showRecord<TfrmTahOdmIslem>(this, Mode::New, 0, type)->preselect(ownerId);
+        });
     }
     for (const Launcher& launcher : entries) {
         bind(launcher.menuItem,

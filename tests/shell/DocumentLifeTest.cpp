@@ -42,8 +42,9 @@ constexpr Place paymentBin{"barSilinenKayitlar", "tsFisTahOdmHrkt", "grFisSilTah
 
 struct Input {
     Steps choices;
-    /// Typed into the new document, and again when it is edited.
+    /// Gives the new document a quantity of 2 and, unless there is an `edit`, the edited one a quantity of 3.
     Steps quantity;
+    Steps edit;
 };
 
 Input collection(const char* moneyEditor)
@@ -81,7 +82,10 @@ const Input accountVoucher{accountAndBracelet, {{"grFisHrkt.GRAMI", "#\n"}}};
 
 Input cashVoucher(const char* payCommand)
 {
-    return {{{"barStokSec", "BURMA"}}, {{"grFisHrkt.GRAMI", "#\n"}, {payCommand, "F2"}}};
+    const auto paidLine = [&](const char* grams) {
+        return Steps{{"barStokSec", "BURMA"}, {"grFisHrkt.GRAMI", grams}, {payCommand, "F2"}};
+    };
+    return {{}, paidLine("2\n"), paidLine("1\n")};
 }
 
 struct Kind {
@@ -212,9 +216,9 @@ protected:
         return shown<RecordForm>();
     }
 
-    void save(RecordForm* form, const QString& quantity)
+    void save(RecordForm* form, const Steps& steps, const QString& quantity)
     {
-        perform(form, GetParam().input.quantity, quantity);
+        perform(form, steps, quantity);
         const QPointer stillOpen = form;
         user.click(form, "barKaydet");
         EXPECT_EQ(user.message() + user.notice(), "Kaydedildi...");
@@ -263,11 +267,11 @@ TEST_P(DocumentLife, EndsWhereItBegan)
     user.click(&frmMain, kind.menuItem);
     auto* form = shown<RecordForm>();
     perform(form, kind.input.choices);
-    save(form, "2");
+    save(form, kind.input.quantity, "2");
 
     form = open(kind.listed, "barDuzenle");
     EXPECT_EQ(form->windowTitle(), kind.subject + " - DÜZENLE");
-    save(form, "3");
+    save(form, kind.input.edit.empty() ? kind.input.quantity : kind.input.edit, "3");
 
     remove();
     if (kind.binned) {
