@@ -10,8 +10,14 @@ struct RecycleBin : FormTest {
     void enter(int day, Decimal amount, bool live = false)
     {
         dm.write(Changed::Silinenler, [&](Transaction& tx) {
-            const int id = insertGirisCikis(tx, {IslemTipi::KasaGiris, QDate(2026, 3, day), {}, seeded::kasa,
-                                                 seeded::stokDolar, seeded::urunDolar, HesapBirim::Adet, amount});
+            const int id = insertGirisCikis(tx, {IslemTipi::KasaGiris,
+                                                 QDate(2026, 3, day),
+                                                 {},
+                                                 seeded::kasa,
+                                                 seeded::stokDolar,
+                                                 seeded::urunDolar,
+                                                 HesapBirim::Adet,
+                                                 amount});
             if (!live)
                 binMoneyMovement(tx, ledgers::kasa, tx.row("TBLKASAURUNHRKT", id));
         });

@@ -30,7 +30,8 @@ struct Place {
 
 constexpr Place account{"barCariList", "tsCariEkstre", "grCUEkstre", "txtSecilenCari", "grCariUrun", "22 AYAR"};
 constexpr Place cash{"barKasaList", "tsKasaEkstre", "grKUEkstre", "txtSecilenKasa", "grKasaUrun", "DOLAR"};
-constexpr Place bank{"barBankaHspList", "tsBnkHspEkstre", "grBnkHspEkstre", "txtSecilenBnkHsp", "grBnkHspUrun", "DOLAR"};
+constexpr Place bank{"barBankaHspList",  "tsBnkHspEkstre", "grBnkHspEkstre",
+                     "txtSecilenBnkHsp", "grBnkHspUrun",   "DOLAR"};
 constexpr Place stockOpenings{"barStokList", "tsStokAcilisFisleri", "grStokAcilis"};
 constexpr const char* lira = "TÜRK LİRASI";
 
