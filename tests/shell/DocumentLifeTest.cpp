@@ -278,6 +278,9 @@ TEST_P(DocumentLife, EndsWhereItBegan)
     if (kind.binned) {
         form = open(*kind.binned, "barGeriYukle");
         user.screenshot(&frmMain, QString(kind.menuItem) + "-bin");
+        if (Grid* listed = child<Grid>(&frmMain, kind.binned->grid); listed->record(0).has("URUNGRUPADI")) {
+            EXPECT_NE(listed->text(0, "URUNGRUPADI"), "");
+        }
         confirm(form, "barGeriYukle", "Güncellendi...");
         expectTotals("3");
         EXPECT_EQ(child<Grid>(&frmMain, kind.binned->grid)->rowCount(), 0);

@@ -61,8 +61,8 @@ Query QryBnkHspHrktSil()
 
 Query QryFisHrktSil()
 {
-    return binnedVoucherRows("TBLFISHRKT", "f.ACIKLAMA, h.URUNGRUPADI, s.STOKADI, h.ISCILIK, h.TOPMIKTAR",
-                             "LEFT JOIN TBLSTOK s ON s.ID = h.STOKID");
+    return binnedVoucherRows("TBLFISHRKT", "f.ACIKLAMA, u.URUNGRUPADI, s.STOKADI, h.ISCILIK, h.TOPMIKTAR",
+                             "LEFT JOIN TBLSTOK s ON s.ID = h.STOKID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID");
 }
 
 Query QryFisTahOdmSil()
