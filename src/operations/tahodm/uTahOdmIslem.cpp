@@ -57,6 +57,7 @@ void TfrmTahOdmIslem::buildContent()
     showKind(kind_.text);
     btnCariEkle = button("btnCariEkle", {}, "system-users", [this] { barCariSecClick(); });
     btnCariEkle->setToolTip("Cari Seç (F11)");
+    txtMoneyOwner->setSwallowsArrows(true);
     txtBirimFiyat->setMaxTypedLength(8);
     txtTutar->setMaxTypedLength(15);
     txtTOSecilenCariUrun->unitEdit()->setFixedWidth(90);
