@@ -1,0 +1,86 @@
+#include "Measures.h"
+#include "Stopwatch.h"
+#include "shell/notes/Not.h"
+
+#include <QCheckBox>
+
+namespace {
+
+/// Their pages are found by looking, so a new page is measured without a word here.
+constexpr const char* lists[] = {
+    "barCariList",    "barKasaList",        "barBankaHspList", "barStokList",      "barUrunGrupList", "barFisList",
+    "barGunlukRapor", "barSilinenKayitlar", "barNotlar",       "barKullaniciList", "barSagPanoAcKapa",
+};
+
+/// A statement is entered from the row of its owner: the one with the most rows.
+const std::map<QString, int> busiestOwners{
+    {"tsCariEkstre", 1},  {"tsKasaEkstre", seeded::kasa},           {"tsBnkHspEkstre", seeded::bnkHsp},
+    {"tsStokEkstre", 15}, {"tsStokUrunEkstre", seeded::urun22Ayar},
+};
+
+void requireRows(QWidget* page)
+{
+    for (const Grid* grid : visibleGrids(page)) {
+        if (grid->rowCount() == 0)
+            throw Error("The book has no rows for " + grid->objectName());
+    }
+}
+
+/// From the announcement of a commit that concerns every list.
+void measureRefresh(Station& station, const QString& title, QWidget* form)
+{
+    DM->db.write([](Transaction& tx) { saveNot(tx, loadNot(tx, 1)); });
+    const auto announce = [form] {
+        emit DM->changed(everyChange);
+        // A grid that does not read again, such as the groups beside the movements, must not be waited for in vain.
+        form->update();
+    };
+    station.record("refresh: " + title, limits::firstRows, timeUntilPainted(announce, [form] { return form; }));
+    requireRows(form);
+    station.user.settle();
+}
+
+void measurePage(Station& station, const QString& title, QWidget* form, QTabWidget* pages, int index)
+{
+    QWidget* page = pages->widget(index);
+    Action enter = [=] { pages->setCurrentIndex(index); };
+    if (const auto owner = busiestOwners.find(page->objectName()); owner != busiestOwners.end()) {
+        pages->setCurrentIndex(0);
+        Grid* owners = visibleGrids(form).first();
+        owners->finishLoading();
+        owners->setCurrentId(owner->second);
+        station.user.settle();
+        enter = [owners] { emit owners->activated(); };
+    }
+    const QString name = title + " / " + pages->tabText(index);
+    station.record("first rows: " + name, limits::firstRows, timeUntilPainted(enter, [page] { return page; }));
+    requireRows(page);
+    station.user.settle();
+    measureRefresh(station, name, form);
+}
+
+void measureList(Station& station, const QString& menuItem)
+{
+    QWidget* form = nullptr;
+    const double opening = timeUntilPainted([&] { form = station.openList(menuItem); }, [&] { return form; });
+    const QString title = form->windowTitle().isEmpty() ? "Sağ Pano" : form->windowTitle();
+    station.record("first rows: " + title, limits::firstRows, opening);
+    requireRows(form);
+    station.user.settle();
+    measureRefresh(station, title, form);
+    for (QTabWidget* pages : form->findChildren<QTabWidget*>()) {
+        for (int index = 1; index < pages->count(); ++index)
+            measurePage(station, title, form, pages, index);
+    }
+    station.close(form);
+}
+
+} // namespace
+
+void measureLists(Station& station)
+{
+    for (const char* menuItem : lists) {
+        if (station.frmMain->action(menuItem)->isEnabled()) // TEMP
+            measureList(station, menuItem);
+    }
+}
