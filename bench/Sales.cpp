@@ -1,4 +1,150 @@
+#include "BareClient.h"
 #include "Measures.h"
-void measureCounter(Station& station) { station.record("login until the main window", limits::opening, station.loginTime); }
-void measureEndurance(Station&) {}
-void measureOverhead(Station&) {}
+#include "Stopwatch.h"
+#include "masterdata/stok/StokPickers.h"
+
+#include <QTest>
+
+namespace {
+
+/// A new cash sale on the screen; closed when this ends.
+class Sale {
+public:
+    explicit Sale(Station& station) : station_(station)
+    {
+        opening = timeUntilPainted([&] { station.frmMain->runMenuItem("barYNakitSatisFisKyt"); }, frontWindow);
+        form = frontWindow();
+        station.user.settle();
+    }
+    ~Sale() { station_.close(form); }
+
+    /// From the scanner's first digit until the line is painted.
+    double scan()
+    {
+        // The items of book.sql, in no order.
+        static qint64 scans = 0;
+        const qint64 item = 13 + ++scans * 7919 % (station_.book.size.items - 12);
+        auto* box = child<QWidget>(form, "txtBarKareKod");
+        const int before = lines()->rowCount();
+        const auto send = [&] {
+            QTest::keyClicks(box, QString::number(8'690'000'000'000 + item));
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        const double time = timeUntilPainted(send, [this] { return lines(); });
+        if (lines()->rowCount() != before + 1)
+            throw Error("The scan has added no line");
+        return time;
+    }
+
+    void payInCash()
+    {
+        trigger(form, "barKasaIslem");
+        trigger(frontWindow(), "barEkle");
+        station_.user.settle();
+    }
+
+    /// Three lines, each with its payment.
+    Sale& fill()
+    {
+        for (int line = 0; line < 3; ++line) {
+            scan();
+            payInCash();
+        }
+        return *this;
+    }
+
+    /// From "Kaydet" until the saved lines are painted.
+    double save()
+    {
+        const double time = timeUntilPainted([this] { trigger(form, "barKaydet"); }, [this] { return lines(); });
+        station_.requireNoMessage();
+        if (lines()->currentId() == 0)
+            throw Error("The sale was not saved");
+        return time;
+    }
+
+    QWidget* form;
+    double opening;
+
+private:
+    Grid* lines() const { return child<Grid>(form, "grFisHrkt"); }
+
+    Station& station_;
+};
+
+/// Of the window that `open` brings up, which is closed again.
+void measureOpening(Station& station, const QString& what, const Action& open)
+{
+    const QWidget* before = frontWindow();
+    station.record("opening " + what, limits::opening, timeUntilPainted(open, frontWindow));
+    if (frontWindow() == before)
+        throw Error("No window came up for " + what);
+    station.close(frontWindow());
+}
+
+void measurePickers(Station& station)
+{
+    station.frmMain->runMenuItem("barYSatisFisKyt");
+    station.user.settle();
+    QWidget* voucher = frontWindow();
+    measureOpening(station, "the stock picker", [=] { trigger(voucher, "barStokSec"); });
+    measureOpening(station, "the account picker", [=] { trigger(voucher, "barCariSec"); });
+    measureOpening(station, "the product-group picker", [=] { pickStokUrun(voucher, UrunFilter::All, {}); });
+    station.close(voucher);
+
+    QWidget* list = station.openList("barStokList");
+    showPage(list, "tsStokEkstre");
+    station.user.settle();
+    measureOpening(station, "the stock picker of a statement", [=] { trigger(list, "barStokSec"); });
+    station.close(list);
+}
+
+} // namespace
+
+void measureCounter(Station& station)
+{
+    station.record("login until the main window", limits::opening, station.loginTime);
+    for (int i = 0; i < 5; ++i) {
+        Sale sale(station);
+        station.record("opening a new voucher", limits::opening, sale.opening);
+        for (int line = 0; line < 3; ++line) {
+            station.record("a scan until its line is shown", limits::scan, sale.scan());
+            sale.payInCash();
+        }
+        station.record("saving a three-line cash sale", limits::sale, sale.save());
+    }
+    const int halfway = station.book.size.vouchers / 2;
+    measureOpening(station, "a saved voucher",
+                   [&] { station.frmMain->openVoucher(station.frmMain.get(), halfway, Mode::Edit); });
+    measurePickers(station);
+}
+
+void measureEndurance(Station& station)
+{
+    constexpr int sales = 10'000, compared = 100;
+    for (int i = 0; i < sales; ++i) {
+        const double time = Sale(station).fill().save();
+        if (i < compared || i >= sales - compared)
+            station.results.add("the 10,000th save of one run (the last hundred)", limits::endurance,
+                                i < compared ? Results::Yardstick : Results::Figure, time);
+    }
+}
+
+void measureOverhead(Station& station)
+{
+    const QString name = "saving a three-line cash sale, beside its statements";
+    for (int i = 0; i < 50; ++i) {
+        Sale sale(station);
+        sale.fill();
+        std::vector<Query> statements;
+        DM->db.observeWrite = [&](const Query& query) { statements.push_back(query); };
+        station.record(name, limits::bareSale, sale.save());
+        DM->db.observeWrite = {};
+        station.user.settle();
+
+        BareClient bare(DM->db.settings().file, statements);
+        // The first run of a connection reads what the program's has long had in memory.
+        bare.write();
+        station.results.add(name, limits::bareSale, Results::Yardstick, timeOf([&] { bare.write(); }));
+    }
+}
