@@ -40,6 +40,13 @@ inline QString fineGold(const QString& balance, const QString& unit, const QStri
         .arg(balance, unit, group);
 }
 
+/// For a FROM clause: the rows of `table` as `alias`, in the order in which the query `ids` gives their IDs. A sort
+/// carries every selected text at its full declared width, so only the keys are sorted and the rest joined afterwards.
+inline QString inOrderOf(const QString& ids, const QString& table, const QString& alias)
+{
+    return "(" + ids + ") k LEFT JOIN " + table + " " + alias + " ON " + alias + ".ID = k.ID";
+}
+
 /// The rows in the recycle bin, spelled so that the bin's index serves it.
 inline QString inBin(const QString& alias)
 {

@@ -2,15 +2,16 @@
 
 #include "data/uDm.h"
 
-#include <QElapsedTimer>
-
 #include <unordered_set>
 
 namespace {
 
+/// Few, because the server may pass over many rows for each one that it delivers.
+constexpr int fetchesPerStep = 64;
 constexpr int rowsPerStep = 256;
-constexpr int comparisonsPerStep = 8192;
-constexpr int sliceMilliseconds = 25;
+constexpr int comparisonsPerStep = 2048;
+constexpr int sliceMilliseconds = 10;
+constexpr int millisecondsBetweenShowings = 300;
 
 } // namespace
 
@@ -139,6 +140,8 @@ void GridModel::restart()
 {
     beginResetModel();
     shown_.clear();
+    accepted_.clear();
+    sinceShown_.start();
     scanned_ = 0;
     std::ranges::fill(totals_, Decimal());
     merge_.reset();
@@ -163,24 +166,22 @@ void GridModel::work(int milliseconds)
     const auto hasTime = [&](int steps) { return steps < leastSteps || clock.elapsed() < milliseconds; };
 
     idle_.stop();
-    std::vector<int> accepted;
     bool more = true;
     try {
         for (int steps = 0; more && hasTime(steps); ++steps)
-            more = step(accepted);
+            more = step();
     } catch (const DatabaseError& error) {
         cursor_.reset();
+        showAccepted();
         if (!DM->db.recoverFrom(error))
             throw;
         return load(*query_);
     }
 
     int firstNewRow = rowCount();
-    if (!accepted.empty()) {
-        beginInsertRows({}, firstNewRow, firstNewRow + int(accepted.size()) - 1);
-        shown_.insert(shown_.end(), accepted.begin(), accepted.end());
-        endInsertRows();
-    }
+    // Showing rows repaints the grid, which takes as long as fetching a thousand more.
+    if (!more || accepted_.size() >= shown_.size() || sinceShown_.hasExpired(millisecondsBetweenShowings))
+        showAccepted();
 
     for (int steps = 0; !more && needsSort_ && hasTime(steps); ++steps)
         needsSort_ = mergeSome();
@@ -194,17 +195,29 @@ void GridModel::work(int milliseconds)
 
     if (more || needsSort_)
         idle_.start();
-    emit progressed(firstNewRow);
+    if (!isBusy() || firstNewRow == 0 || firstNewRow < rowCount())
+        emit progressed(firstNewRow);
+}
+
+void GridModel::showAccepted()
+{
+    if (accepted_.empty())
+        return;
+    beginInsertRows({}, rowCount(), rowCount() + int(accepted_.size()) - 1);
+    shown_.insert(shown_.end(), accepted_.begin(), accepted_.end());
+    accepted_.clear();
+    endInsertRows();
+    sinceShown_.start();
 }
 
 /// Takes in or looks at the next rows; false when none are left.
-bool GridModel::step(std::vector<int>& accepted)
+bool GridModel::step()
 {
-    if (cursor_ && scanned_ == rows_.size() && !cursor_->fetch(rows_, rowsPerStep))
+    if (cursor_ && scanned_ == rows_.size() && !cursor_->fetch(rows_, fetchesPerStep))
         cursor_.reset();
     for (const int end = std::min(rows_.size(), scanned_ + rowsPerStep); scanned_ < end; ++scanned_) {
         if (accepts(scanned_)) {
-            accepted.push_back(scanned_);
+            accepted_.push_back(scanned_);
             addToTotals(scanned_, +1);
         }
     }

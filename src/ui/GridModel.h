@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTimer>
 
@@ -23,7 +24,7 @@ struct GridFilter {
 };
 
 /// The rows of one Grid. Fetching, filtering, summing and sorting always cover all rows, and are done in short slices
-/// while the program is idle; a few hundred rows are ready as soon as the call that asked for them returns.
+/// while the program is idle; a hundred rows are ready as soon as the call that asked for them returns.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -92,7 +93,8 @@ private:
     void bind();
     void restart();
     void work(int milliseconds);
-    bool step(std::vector<int>& accepted);
+    bool step();
+    void showAccepted();
     bool accepts(int source) const;
     bool cellContains(int source, int column, const TextMatcher& matcher) const;
     void addToTotals(int source, int sign);
@@ -111,6 +113,9 @@ private:
     RowSet rows_;
     int scanned_ = 0;
     std::vector<int> shown_;
+    /// Rows that have passed the filter and are not shown yet.
+    std::vector<int> accepted_;
+    QElapsedTimer sinceShown_;
     std::vector<Decimal> totals_;
 
     GridFilter filter_;

@@ -70,11 +70,10 @@ Query linesWith(Reader& db, const QString& column, int id, const Query& ending)
     if (db.exists({probe, {{"ID", id}}}))
         return walkVouchers({"AND h." + column + " + 0 = :ID " + ending.sql, parameters});
 
-    // Only the keys are sorted; the wide texts are joined afterwards.
     const QString voucher = " LEFT JOIN TBLFIS f ON f.ID = h.FISID";
     const QString sortedKeys = "SELECT h.ID FROM TBLFISHRKT h" + voucher + " WHERE h.SILINDIID = 0 AND h." + column +
                                " = :ID " + ending.sql + ", h.ID";
-    return {selectFisLines("(" + sortedKeys + ") k LEFT JOIN TBLFISHRKT h ON h.ID = k.ID" + voucher), parameters};
+    return {selectFisLines(sql::inOrderOf(sortedKeys, "TBLFISHRKT", "h") + voucher), parameters};
 }
 
 } // namespace
@@ -132,7 +131,6 @@ Query QryStokHrkt(Reader& db, int urunId)
 Query QryStokAcilisList()
 {
     const QString sortedKeys = "SELECT ID FROM TBLFIS WHERE NULLIF(FISTIPIID, 0) = 9 ORDER BY TARIH, SAAT DESC, ID";
-    return {selectFisLines("(" + sortedKeys +
-                           ") k LEFT JOIN TBLFIS f ON f.ID = k.ID LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID") +
+    return {selectFisLines(sql::inOrderOf(sortedKeys, "TBLFIS", "f") + " LEFT JOIN TBLFISHRKT h ON h.FISID = f.ID") +
             "WHERE h.ID IS NOT NULL"};
 }

@@ -11,14 +11,14 @@ Query binnedMovements(const Ledger& ledger, const QString& types, const QString&
                       const QString& direction)
 {
     // "+ 0" keeps the optimizer from walking the date index of all movements.
+    const QString ids = QString("SELECT h.ID FROM %1 h WHERE %2 AND h.ISLEMTIPIID IN (%3) ORDER BY h.TARIH %4, h.ID + 0 %4")
+                            .arg(ledger.movementTable, sql::inBin("h"), types, direction);
     return {QString("SELECT h.ID, c.UNVANSIRKET, h.HRKTKOD, h.ACIKLAMA, h.%1, h.%2, u.URUNGRUPADI, ")
                 .arg(ledger.plusAmount, ledger.minusAmount) +
             sql::moment("h.TARIH", "h.SAAT") + " AS ISLEMTARIH, " + codes::silinenIslemTipi.sql("h.ISLEMTIPIID") +
             " AS ISLEMTIPI, " + codes::hesapBirim.sql("h.HESAPBIRIMID") + " AS HESAPBIRIM, " +
-            codes::urunTipi.sql("u.URUNTIPIID") + " AS URUNTIPI" + moreColumns + " FROM " + ledger.movementTable +
-            " h LEFT JOIN TBLCARI c ON c.ID = h.CARIID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID" + moreJoins +
-            " WHERE " + sql::inBin("h") +
-            QString(" AND h.ISLEMTIPIID IN (%1) ORDER BY h.TARIH %2, h.ID + 0 %2").arg(types, direction)};
+            codes::urunTipi.sql("u.URUNTIPIID") + " AS URUNTIPI" + moreColumns + " FROM " + sql::inOrderOf(ids, ledger.movementTable, "h") +
+            " LEFT JOIN TBLCARI c ON c.ID = h.CARIID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID" + moreJoins};
 }
 
 Query binnedMoneyMovements(const Ledger& ledger, const QString& types, const QString& ownerColumns,
@@ -32,11 +32,13 @@ Query binnedMoneyMovements(const Ledger& ledger, const QString& types, const QSt
 /// The binned rows of `table`, as "h", with their voucher "f" and its account.
 Query binnedVoucherRows(const QString& table, const QString& moreColumns, const QString& moreJoins = {})
 {
+    const QString voucher = " LEFT JOIN TBLFIS f ON f.ID = h.FISID";
+    const QString ids = "SELECT h.ID FROM " + table + " h" + voucher + " WHERE " + sql::inBin("h") +
+                        " AND f.FISTIPIID <> 9 ORDER BY f.TARIH, f.SAAT DESC, h.ID";
     return {"SELECT h.ID, h.FISID, c.UNVANSIRKET, f.KOD, h.ADETI, h.GRAMI, h.BIRIMFIYAT, h.TUTAR, " +
             sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " + codes::fisTipi.sql("f.FISTIPIID") +
-            " AS FISTIPI, " + moreColumns + " FROM " + table +
-            " h LEFT JOIN TBLFIS f ON f.ID = h.FISID LEFT JOIN TBLCARI c ON c.ID = f.CARIID " + moreJoins + " WHERE " +
-            sql::inBin("h") + " AND f.FISTIPIID <> 9 ORDER BY f.TARIH, f.SAAT DESC, h.ID"};
+            " AS FISTIPI, " + moreColumns + " FROM " + sql::inOrderOf(ids, table, "h") + voucher +
+            " LEFT JOIN TBLCARI c ON c.ID = f.CARIID " + moreJoins};
 }
 
 } // namespace

@@ -7,9 +7,10 @@ namespace {
 /// A moment needs both its date and its time.
 Query notes(int apid, const QString& order)
 {
-    return {"SELECT ID, UNVANSIRKET, BASTARIH + BASSAAT AS BASTARIHSAAT, BASNOTU, "
-            "SONUCTARIH + SONUCSAAT AS SONUCTARIHSAAT, SONUCNOTU, VADESI, AKTIFPASIFID FROM TBLNOTLAR n WHERE " +
-                sql::aktifPasif("n") + " ORDER BY " + order,
+    const QString ids = "SELECT ID FROM TBLNOTLAR n WHERE " + sql::aktifPasif("n") + " ORDER BY " + order;
+    return {"SELECT n.ID, UNVANSIRKET, BASTARIH + BASSAAT AS BASTARIHSAAT, BASNOTU, "
+            "SONUCTARIH + SONUCSAAT AS SONUCTARIHSAAT, SONUCNOTU, VADESI, AKTIFPASIFID FROM " +
+                sql::inOrderOf(ids, "TBLNOTLAR", "n"),
             {{"APID", apid}}};
 }
 
