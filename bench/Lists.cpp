@@ -1,8 +1,7 @@
 #include "Measures.h"
 #include "Stopwatch.h"
+#include "masterdata/stok/HesapFilter.h"
 #include "shell/notes/Not.h"
-
-#include <QCheckBox>
 
 namespace {
 
@@ -40,6 +39,34 @@ void measureRefresh(Station& station, const QString& title, QWidget* form)
     station.user.settle();
 }
 
+/// The page in front over all the days of the book, and narrowed to one product group, where it offers these.
+void measureChoices(Station& station, const QString& title, QWidget* form)
+{
+    const auto measure = [&](const char* what, const Action& choose) {
+        station.record(what + title, limits::firstRows, timeUntilPainted(choose, [form] { return form; }));
+        requireRows(form);
+    };
+    const QList<DateEdit*> dates = form->findChildren<DateEdit*>();
+    if (const auto start = std::ranges::find_if(dates, &QWidget::isVisible); start != dates.end()) {
+        const QDate before = (*start)->value();
+        measure("all days: ", [&] {
+            (*start)->setValue(QDate::currentDate().addDays(-station.book.size.days));
+            form->update();
+        });
+        (*start)->setValue(before);
+    }
+    for (HesapFilter* filter : form->findChildren<HesapFilter*>()) {
+        if (!filter->isVisible())
+            continue;
+        filter->findChild<Grid*>()->setCurrentId(seeded::urun22Ayar);
+        measure("one group: ", [&] {
+            filter->findChild<QCheckBox*>()->setChecked(true);
+            form->update();
+        });
+    }
+    station.user.settle();
+}
+
 void measurePage(Station& station, const QString& title, QWidget* form, QTabWidget* pages, int index)
 {
     QWidget* page = pages->widget(index);
@@ -57,6 +84,7 @@ void measurePage(Station& station, const QString& title, QWidget* form, QTabWidg
     requireRows(page);
     station.user.settle();
     measureRefresh(station, name, form);
+    measureChoices(station, name, form);
 }
 
 void measureList(Station& station, const QString& menuItem)
@@ -68,6 +96,7 @@ void measureList(Station& station, const QString& menuItem)
     requireRows(form);
     station.user.settle();
     measureRefresh(station, title, form);
+    measureChoices(station, title, form);
     for (QTabWidget* pages : form->findChildren<QTabWidget*>()) {
         for (int index = 1; index < pages->count(); ++index)
             measurePage(station, title, form, pages, index);
@@ -79,8 +108,6 @@ void measureList(Station& station, const QString& menuItem)
 
 void measureLists(Station& station)
 {
-    for (const char* menuItem : lists) {
-        if (station.frmMain->action(menuItem)->isEnabled()) // TEMP
-            measureList(station, menuItem);
-    }
+    for (const char* menuItem : lists)
+        measureList(station, menuItem);
 }

@@ -13,6 +13,8 @@ void measureLists(Station& station);
 
 /// Taking in half a million rows, the memory they need, and finding, filtering and sorting among them.
 void measureLongLists(Station& station);
+/// The longest of the scans, the save and the next scan, with whatever list is open behind the voucher.
+double longestFreezeOfASale(Station& station);
 /// Ten thousand sales in a row.
 void measureEndurance(Station& station);
 /// A sale beside its own statements run bare. The repeated statements leave the book unsound.

@@ -99,6 +99,34 @@ void measurePickers(Station& station)
     station.close(list);
 }
 
+/// A sale on account from the middle of the book.
+void measureOldVoucher(Station& station)
+{
+    const int id = station.book.size.vouchers / 20 * 10 + 1;
+    const auto open = [&](Mode mode) { station.frmMain->openVoucher(station.frmMain.get(), id, mode); };
+    measureOpening(station, "a saved voucher", [&] { open(Mode::Edit); });
+
+    const struct {
+        const char* name;
+        Mode mode;
+        const char* command;
+    } writes[] = {
+        {"saving an old voucher again", Mode::Edit, "barKaydet"},
+        {"sending an old voucher to the recycle bin", Mode::Delete, "barKayitSil"},
+        {"restoring an old voucher", Mode::Restore, "barGeriYukle"},
+    };
+    for (const auto& write : writes) {
+        open(write.mode);
+        station.user.settle();
+        QWidget* form = frontWindow();
+        const double time = timeOf([&] { trigger(form, write.command); });
+        station.close(form);
+        if (station.user.messages().size() > (write.mode == Mode::Edit ? 0 : 1))
+            throw Error(QString("Failed: ") + write.name);
+        station.record(write.name, limits::firstRows, time);
+    }
+}
+
 } // namespace
 
 void measureCounter(Station& station)
@@ -113,10 +141,23 @@ void measureCounter(Station& station)
         }
         station.record("saving a three-line cash sale", limits::sale, sale.save());
     }
-    const int halfway = station.book.size.vouchers / 2;
-    measureOpening(station, "a saved voucher",
-                   [&] { station.frmMain->openVoucher(station.frmMain.get(), halfway, Mode::Edit); });
+    measureOldVoucher(station);
+    for (const char* item : {"barKasaTahsilat", "barCariVirman", "barCariAcilisFisi", "barUrunGrupAcilisFisi"}) {
+        QAction* command = station.frmMain->action(item);
+        measureOpening(station, command->text(), [=] { command->trigger(); });
+    }
     measurePickers(station);
+}
+
+double longestFreezeOfASale(Station& station)
+{
+    Sale sale(station);
+    double longest = 0;
+    for (int line = 0; line < 3; ++line) {
+        longest = std::max(longest, sale.scan());
+        sale.payInCash();
+    }
+    return std::max({longest, sale.save(), sale.scan()});
 }
 
 void measureEndurance(Station& station)
