@@ -1,5 +1,6 @@
 #include "Measures.h"
 #include "Stopwatch.h"
+#include "masterdata/money/MoneyListForm.h"
 #include "masterdata/stok/HesapFilter.h"
 #include "shell/notes/Not.h"
 
@@ -58,7 +59,7 @@ void measureChoices(Station& station, const QString& title, QWidget* form)
     for (HesapFilter* filter : form->findChildren<HesapFilter*>()) {
         if (!filter->isVisible())
             continue;
-        filter->findChild<Grid*>()->setCurrentId(seeded::urun22Ayar);
+        filter->findChild<Grid*>()->setCurrentId(dynamic_cast<MoneyListForm*>(form) ? seeded::urunLira : seeded::urun22Ayar);
         measure("one group: ", [&] {
             filter->findChild<QCheckBox*>()->setChecked(true);
             form->update();

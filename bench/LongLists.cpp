@@ -21,7 +21,7 @@ constexpr LongList longLists[] = {
     {"Cari Hareket", "barCariList", "tsCariHrkt", "grCariHrkt", "BORCMIKTAR",
      "SELECT SUM(CAST(BORC AS NUMERIC(18, 2))) FROM TBLCARIURUN"},
     {"Stok Hareket", "barStokList", "tsStokHrkt", "grStokHrkt", "TUTAR",
-     "SELECT SUM(CAST(TUTAR AS NUMERIC(18, 2))) FROM TBLFISHRKT WHERE SILINDIID = 0"},
+     "SELECT SUM(CAST(TUTAR AS NUMERIC(18, 4))) FROM TBLFISHRKT WHERE SILINDIID = 0"},
 };
 
 GridModel* modelOf(const Grid* grid)

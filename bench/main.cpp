@@ -9,6 +9,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <unistd.h>
+
 namespace {
 
 void say(const QString& text)
@@ -20,6 +22,9 @@ void copy(const QString& from, const QString& to)
 {
     if (QFile file(from); !file.copy(to))
         throw Error("Cannot copy " + from + " to " + to + ": " + file.errorString());
+    // Otherwise the first commits would wait for the whole copy to reach the disk.
+    if (QFile file(to); !file.open(QIODevice::ReadOnly) || fsync(file.handle()) != 0)
+        throw Error("Cannot write " + to);
 }
 
 /// Like a shop's, the book keeps the index statistics of the empty template.

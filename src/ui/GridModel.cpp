@@ -11,6 +11,7 @@ constexpr int fetchesPerStep = 64;
 constexpr int rowsPerStep = 256;
 constexpr int comparisonsPerStep = 2048;
 constexpr int sliceMilliseconds = 10;
+constexpr int millisecondsToPaint = 50;
 constexpr int millisecondsBetweenShowings = 300;
 
 } // namespace
@@ -193,8 +194,9 @@ void GridModel::work(int milliseconds)
         firstNewRow = 0;
     }
 
+    // A new window needs several turns of the event loop until it is painted, and a slice in each would hold it up.
     if (more || needsSort_)
-        idle_.start();
+        idle_.start(firstNewRow == 0 && rowCount() > 0 ? millisecondsToPaint : 0);
     if (!isBusy() || firstNewRow == 0 || firstNewRow < rowCount())
         emit progressed(firstNewRow);
 }
