@@ -23,7 +23,8 @@ const unsigned char* bytes(const QByteArray& block)
     return reinterpret_cast<const unsigned char*>(block.constData());
 }
 
-const QByteArray readCommitted = QByteArray(1, isc_tpb_version3) + char(isc_tpb_read_committed) + char(isc_tpb_rec_version);
+const QByteArray readCommitted =
+    QByteArray(1, isc_tpb_version3) + char(isc_tpb_read_committed) + char(isc_tpb_rec_version);
 const QByteArray reading = readCommitted + char(isc_tpb_read);
 const QByteArray writing = readCommitted + char(isc_tpb_write) + char(isc_tpb_wait) +
                            item(isc_tpb_lock_write, "TBLKILIT") + char(isc_tpb_protected);
@@ -116,7 +117,8 @@ struct BareClient::Attached {
             const Value& value = query.parameters[name.captured(1).toStdString()];
             put(&message[in->getNullOffset(&status, i)], ISC_SHORT(value.isNull() ? -1 : 0));
             if (!value.isNull())
-                encode(&message[in->getOffset(&status, i)], in->getType(&status, i) & ~1u, in->getScale(&status, i), value);
+                encode(&message[in->getOffset(&status, i)], in->getType(&status, i) & ~1u, in->getScale(&status, i),
+                       value);
             ++i;
         }
         calls.push_back({statement, std::move(message), std::vector<char>(statement.out->getMessageLength(&status))});
@@ -140,7 +142,8 @@ struct BareClient::Attached {
     ~Attached()
     {
         for (const auto& [sql, statement] : statements) {
-            for (IReferenceCounted* part : std::initializer_list<IReferenceCounted*>{statement.in, statement.out, statement.handle}) {
+            for (IReferenceCounted* part :
+                 std::initializer_list<IReferenceCounted*>{statement.in, statement.out, statement.handle}) {
                 if (part)
                     part->release();
             }
@@ -158,7 +161,8 @@ BareClient::BareClient(const QString& file, const std::vector<Query>& statements
         const QByteArray options = QByteArray(1, isc_dpb_version1) + item(isc_dpb_utf8_filename, {}) +
                                    item(isc_dpb_lc_ctype, "UTF8") + item(isc_dpb_user_name, "SYSDBA");
         IProvider* provider = fb_get_master_interface()->getDispatcher();
-        attached_->attachment = provider->attachDatabase(status, file.toUtf8().constData(), options.size(), bytes(options));
+        attached_->attachment =
+            provider->attachDatabase(status, file.toUtf8().constData(), options.size(), bytes(options));
         provider->release();
         ITransaction* transaction = attached_->attachment->startTransaction(status, reading.size(), bytes(reading));
         for (const Query& query : statements)
@@ -182,8 +186,8 @@ void BareClient::write()
 int BareClient::run(const QByteArray& transactionOptions)
 {
     return explained([&] {
-        ITransaction* transaction =
-            attached_->attachment->startTransaction(&attached_->status, transactionOptions.size(), bytes(transactionOptions));
+        ITransaction* transaction = attached_->attachment->startTransaction(
+            &attached_->status, transactionOptions.size(), bytes(transactionOptions));
         int rows = 0;
         for (Call& call : attached_->calls)
             rows += attached_->execute(transaction, call);

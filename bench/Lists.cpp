@@ -8,7 +8,7 @@ namespace {
 
 /// Their pages are found by looking, so a new page is measured without a word here.
 constexpr const char* lists[] = {
-    "barCariList",    "barKasaList",        "barBankaHspList", "barStokList",      "barUrunGrupList", "barFisList",
+    "barCariList",    "barKasaList",        "barBankaHspList", "barStokList",      "barUrunGrupList",  "barFisList",
     "barGunlukRapor", "barSilinenKayitlar", "barNotlar",       "barKullaniciList", "barSagPanoAcKapa",
 };
 
@@ -59,7 +59,8 @@ void measureChoices(Station& station, const QString& title, QWidget* form)
     for (HesapFilter* filter : form->findChildren<HesapFilter*>()) {
         if (!filter->isVisible())
             continue;
-        filter->findChild<Grid*>()->setCurrentId(dynamic_cast<MoneyListForm*>(form) ? seeded::urunLira : seeded::urun22Ayar);
+        filter->findChild<Grid*>()->setCurrentId(dynamic_cast<MoneyListForm*>(form) ? seeded::urunLira
+                                                                                    : seeded::urun22Ayar);
         measure("one group: ", [&] {
             filter->findChild<QCheckBox*>()->setChecked(true);
             form->update();

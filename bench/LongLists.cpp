@@ -92,7 +92,9 @@ void measureLongLists(Station& station)
         timeUntilIdle([] {}, form);
         measureTakingIn(station, list, form);
         measureNarrowing(station, list, form);
-        station.record(QString("scan or save in front of ") + list.title, limits::freeze, longestFreezeOfASale(station));
-        station.record(QString("freeze on closing: ") + list.title, limits::freeze, timeOf([&] { station.close(form); }));
+        station.record(QString("scan or save in front of ") + list.title, limits::freeze,
+                       longestFreezeOfASale(station));
+        station.record(QString("freeze on closing: ") + list.title, limits::freeze,
+                       timeOf([&] { station.close(form); }));
     }
 }

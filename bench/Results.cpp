@@ -20,7 +20,8 @@ QString withUnit(double figure, const Limit& limit)
 
 void printLine(const QString& name, const QString& figure, const QString& limit, const QString& verdict)
 {
-    std::puts(qUtf8Printable(QString("%1 %2  %3 %4").arg(name, -66).arg(figure, 9).arg(limit, -34).arg(verdict).trimmed()));
+    std::puts(
+        qUtf8Printable(QString("%1 %2  %3 %4").arg(name, -66).arg(figure, 9).arg(limit, -34).arg(verdict).trimmed()));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ QList<Grid*> visibleGrids(QWidget* widget)
     if (auto* grid = qobject_cast<Grid*>(widget))
         return {grid};
     QList<Grid*> grids = widget->findChildren<Grid*>();
-    grids.removeIf([widget](const Grid* grid) { return !grid->isVisibleTo(widget) || grid->window() != widget->window(); });
+    grids.removeIf(
+        [widget](const Grid* grid) { return !grid->isVisibleTo(widget) || grid->window() != widget->window(); });
     return grids;
 }
 

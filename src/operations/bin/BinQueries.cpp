@@ -11,13 +11,15 @@ Query binnedMovements(const Ledger& ledger, const QString& types, const QString&
                       const QString& direction)
 {
     // "+ 0" keeps the optimizer from walking the date index of all movements.
-    const QString ids = QString("SELECT h.ID FROM %1 h WHERE %2 AND h.ISLEMTIPIID IN (%3) ORDER BY h.TARIH %4, h.ID + 0 %4")
-                            .arg(ledger.movementTable, sql::inBin("h"), types, direction);
+    const QString ids =
+        QString("SELECT h.ID FROM %1 h WHERE %2 AND h.ISLEMTIPIID IN (%3) ORDER BY h.TARIH %4, h.ID + 0 %4")
+            .arg(ledger.movementTable, sql::inBin("h"), types, direction);
     return {QString("SELECT h.ID, c.UNVANSIRKET, h.HRKTKOD, h.ACIKLAMA, h.%1, h.%2, u.URUNGRUPADI, ")
                 .arg(ledger.plusAmount, ledger.minusAmount) +
             sql::moment("h.TARIH", "h.SAAT") + " AS ISLEMTARIH, " + codes::silinenIslemTipi.sql("h.ISLEMTIPIID") +
             " AS ISLEMTIPI, " + codes::hesapBirim.sql("h.HESAPBIRIMID") + " AS HESAPBIRIM, " +
-            codes::urunTipi.sql("u.URUNTIPIID") + " AS URUNTIPI" + moreColumns + " FROM " + sql::inOrderOf(ids, ledger.movementTable, "h") +
+            codes::urunTipi.sql("u.URUNTIPIID") + " AS URUNTIPI" + moreColumns + " FROM " +
+            sql::inOrderOf(ids, ledger.movementTable, "h") +
             " LEFT JOIN TBLCARI c ON c.ID = h.CARIID LEFT JOIN TBLSTOKURUN u ON u.ID = h.URUNID" + moreJoins};
 }
 
