@@ -26,16 +26,22 @@ void requireRows(QWidget* page)
     }
 }
 
+/// The whole form is painted, so that a grid which does not read again is not waited for in vain.
+double timeUntilRepainted(const Action& action, QWidget* form)
+{
+    const auto actAndUpdate = [&] {
+        action();
+        form->update();
+    };
+    return timeUntilPainted(actAndUpdate, [form] { return form; });
+}
+
 /// From the announcement of a commit that concerns every list.
 void measureRefresh(Station& station, const QString& title, QWidget* form)
 {
     DM->db.write([](Transaction& tx) { saveNot(tx, loadNot(tx, 1)); });
-    const auto announce = [form] {
-        emit DM->changed(everyChange);
-        // A grid that does not read again, such as the groups beside the movements, must not be waited for in vain.
-        form->update();
-    };
-    station.record("refresh: " + title, limits::firstRows, timeUntilPainted(announce, [form] { return form; }));
+    const auto announce = [] { emit DM->changed(everyChange); };
+    station.record("refresh: " + title, limits::firstRows, timeUntilRepainted(announce, form));
     requireRows(form);
     station.user.settle();
 }
@@ -44,16 +50,18 @@ void measureRefresh(Station& station, const QString& title, QWidget* form)
 void measureChoices(Station& station, const QString& title, QWidget* form)
 {
     const auto measure = [&](const char* what, const Action& choose) {
-        station.record(what + title, limits::firstRows, timeUntilPainted(choose, [form] { return form; }));
+        station.record(what + title, limits::firstRows, timeUntilRepainted(choose, form));
         requireRows(form);
     };
     const QList<DateEdit*> dates = form->findChildren<DateEdit*>();
     if (const auto start = std::ranges::find_if(dates, &QWidget::isVisible); start != dates.end()) {
         const QDate before = (*start)->value();
-        measure("all days: ", [&] {
-            (*start)->setValue(QDate::currentDate().addDays(-station.book.size.days));
-            form->update();
-        });
+        const auto widen = [&] { (*start)->setValue(QDate::currentDate().addDays(-station.book.size.days - 1)); };
+        // A sum has no first rows: it is there when its last line has been read.
+        if (auto* sums = form->findChild<Grid*>("grGunFisTopC"); !sums || !sums->isVisible())
+            measure("all days: ", widen);
+        else if (station.book.role == Results::Figure)
+            station.record("freeze, all days: " + title, limits::freeze, timeUntilIdle(widen, sums, sums).longestFreeze);
         (*start)->setValue(before);
     }
     for (HesapFilter* filter : form->findChildren<HesapFilter*>()) {
@@ -61,10 +69,7 @@ void measureChoices(Station& station, const QString& title, QWidget* form)
             continue;
         filter->findChild<Grid*>()->setCurrentId(dynamic_cast<MoneyListForm*>(form) ? seeded::urunLira
                                                                                     : seeded::urun22Ayar);
-        measure("one group: ", [&] {
-            filter->findChild<QCheckBox*>()->setChecked(true);
-            form->update();
-        });
+        measure("one group: ", [&] { filter->findChild<QCheckBox*>()->setChecked(true); });
     }
     station.user.settle();
 }

@@ -79,14 +79,14 @@ double timeUntilPainted(const Action& action, const std::function<QWidget*()>& s
     return PaintWatch().run(action, subject);
 }
 
-BusyTime timeUntilIdle(const Action& action, QWidget* form)
+BusyTime timeUntilIdle(const Action& action, QWidget* form, const Grid* awaited)
 {
     const Clock clock;
     double longest = timeOf(action);
     const QList<Grid*> grids = visibleGrids(form);
     // One round more paints the result.
     for (bool busy = true; busy;) {
-        busy = std::ranges::any_of(grids, &Grid::isLoading);
+        busy = std::ranges::any_of(grids, &Grid::isLoading) || (awaited && awaited->rowCount() == 0);
         longest = std::max(longest, timeOf([] { QCoreApplication::processEvents(); }));
     }
     return {clock.elapsed(), longest};

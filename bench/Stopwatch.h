@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Grid;
 class QWidget;
 
 using Action = std::function<void()>;
@@ -18,8 +19,9 @@ struct BusyTime {
     /// The longest stretch in which the program would not have answered a key.
     double longestFreeze;
 };
-/// Runs `action`, and then the event loop until the visible grids of `form` have nothing left to do.
-BusyTime timeUntilIdle(const Action& action, QWidget* form);
+/// Runs `action`, and then the event loop until the visible grids of `form` have nothing left to do, and
+/// `awaited`, if given, has rows.
+BusyTime timeUntilIdle(const Action& action, QWidget* form, const Grid* awaited = nullptr);
 
 /// Starts the peak anew from what is resident now.
 void resetPeakMemory();

@@ -136,6 +136,7 @@ TEST_F(DailyReport, ListsTheLiveRowsOfTheRangeInTheirOrder)
     user.type("\n");
     EXPECT_THAT(columnTexts(grid("grGunBnkHspHrkt"), "GIRISMIKTAR"),
                 ElementsAre("301,00", "304,00", "302,00", "303,00"));
+    user.waitUntil([&] { return grid("grGunFisTopG")->rowCount() > 0; });
     EXPECT_THAT(columnTexts(grid("grGunFisTopG"), "TOPLAM"), ElementsAre("507"));
 
     user.fill(&frmMain, "barBitisTarih", "\n");

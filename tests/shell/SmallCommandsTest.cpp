@@ -126,7 +126,6 @@ TEST_F(SmallCommands, TheHiddenPictureCommandsKeepOnlyWhatIsAPicture)
 TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
 {
     generateBook(dm.db, oneWeek);
-    insert("TBLNOTLAR", {{"BASNOTU", "kalır"}});
     const auto accounts = [&] { return row("SELECT COUNT(*), GEN_ID(GEN_TBLCARI_ID, 0) FROM TBLCARI"); };
 
     user.answerNo();
@@ -151,7 +150,7 @@ TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
     EXPECT_EQ(user.notice(), "Silindi...");
     EXPECT_EQ(accounts(), "0|0");
     for (const QString& table : rows("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"))
-        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR")) << qPrintable(table);
+        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR" ? oneWeek.days : 0)) << qPrintable(table);
     seedBaseTables(dm.db);
     EXPECT_TRUE(logIn(dm.db, 1, ""));
 }

@@ -100,11 +100,29 @@ Query QryGunHrkt(const Ledger& ledger, DayRange days, ColumnsFor use)
                    days);
 }
 
-GunFisTop readGunFisTop(Reader& db, DayRange days)
+bool GunFisTop::addSomeDays(Reader& db)
 {
-    const RowSet all = db.select(QryGunFisTop(days));
-    GunFisTop totals{RowSet(all.columns()), RowSet(all.columns())};
-    for (const Record& row : all.records())
-        (row["GCKODID"] == GCKod::Giris ? totals.giris : totals.cikis).append(row);
-    return totals;
+    constexpr int daysAtOnce = 62;
+    const QDate last = std::min(remaining_.first.addDays(daysAtOnce - 1), remaining_.last);
+    const RowSet found = db.select(QryGunFisTop({remaining_.first, last}));
+    columns_ = found.columns();
+    for (const Record& row : found.records()) {
+        const auto [sum, isNew] = sums_.try_emplace({row["GCKODID"].as<GCKod>(), row["URUNID"].toInt()}, row);
+        if (isNew)
+            continue;
+        for (const char* column : {"ADETI", "GRAMI", "ISCILIK", "TOPLAM"})
+            sum->second.set(column, sum->second[column].toDecimal() + row[column].toDecimal());
+    }
+    remaining_.first = last.addDays(1);
+    return last < remaining_.last;
+}
+
+RowSet GunFisTop::rows(GCKod direction) const
+{
+    RowSet result(columns_);
+    for (const auto& [key, sum] : sums_) {
+        if (key.first == direction)
+            result.append(sum);
+    }
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include "data/Ledger.h"
 
+#include <map>
+
 /// Both days are included.
 struct DayRange {
     QDate first;
@@ -18,10 +20,18 @@ Query QryGunFisHrkt(DayRange days, ColumnsFor use);
 /// The movements of accounts, cash registers or bank accounts, by the time of day whatever their date.
 Query QryGunHrkt(const Ledger& ledger, DayRange days, ColumnsFor use);
 
-struct GunFisTop {
-    RowSet giris;
-    RowSet cikis;
-};
+/// The lines of QryGunFisHrkt(), summed for each product group and direction. Years of them take seconds, so they are
+/// added a few weeks at a time.
+class GunFisTop {
+public:
+    explicit GunFisTop(DayRange days) : remaining_(days) {}
 
-/// The lines of QryGunFisHrkt(), summed for each product group; both directions in one pass over them.
-GunFisTop readGunFisTop(Reader& db, DayRange days);
+    /// False once all days have been added.
+    bool addSomeDays(Reader& db);
+    RowSet rows(GCKod direction) const;
+
+private:
+    DayRange remaining_;
+    std::vector<std::string> columns_;
+    std::map<std::pair<GCKod, int>, Record> sums_;
+};

@@ -44,6 +44,8 @@ TfrmGunlukRapor::TfrmGunlukRapor()
     on(barBitisTarih, &DateEdit::valueChanged, [this] { barListeleClick(); });
     on(pcCKHHareket, &QTabWidget::currentChanged, [this] { barListeleClick(); });
     on(pcFisHrktToplam, &QTabWidget::currentChanged, [this] { readTotalsIfShown(); });
+    summing_.setSingleShot(true);
+    on(&summing_, &QTimer::timeout, [this] { readTotalsIfShown(); });
 }
 
 void TfrmGunlukRapor::addDateCommands()
@@ -115,7 +117,7 @@ void TfrmGunlukRapor::barListeleClick()
     if (!hasRange())
         return;
     grGunFisHrkt->load(QryGunFisHrkt(days(), ColumnsFor::Grid));
-    totalsDue_ = days();
+    totalsDue_.emplace(days());
     readTotalsIfShown();
     const Ledger& ledger = movementPages[pcCKHHareket->currentIndex()].ledger;
     pcCKHHareket->currentWidget()->findChild<Grid*>()->load(QryGunHrkt(ledger, days(), ColumnsFor::Grid));
@@ -125,7 +127,7 @@ void TfrmGunlukRapor::barYenileClick()
 {
     grGunFisHrkt->refresh();
     if (hasRange())
-        totalsDue_ = days();
+        totalsDue_.emplace(days());
     readTotalsIfShown();
     pcCKHHareket->currentWidget()->findChild<Grid*>()->refresh();
 }
@@ -134,21 +136,24 @@ void TfrmGunlukRapor::readTotalsIfShown()
 {
     if (!totalsDue_ || !pcFisHrktToplam->currentWidget()->isAncestorOf(grGunFisTopG))
         return;
-    const GunFisTop totals = readGunFisTop(DM->db, *totalsDue_);
-    grGunFisTopG->setRows(totals.giris);
-    grGunFisTopC->setRows(totals.cikis);
-    totalsDue_.reset();
+    const bool more = totalsDue_->addSomeDays(DM->db);
+    // Neither half a sum nor that of other days may pass for the answer.
+    grGunFisTopG->setRows(more ? RowSet() : totalsDue_->rows(GCKod::Giris));
+    grGunFisTopC->setRows(more ? RowSet() : totalsDue_->rows(GCKod::Cikis));
+    more ? summing_.start() : totalsDue_.reset();
 }
 
 void TfrmGunlukRapor::barYazdirClick()
 {
     if (!hasRange())
         return;
-    const GunFisTop totals = readGunFisTop(DM->db, days());
+    GunFisTop totals(days());
+    while (totals.addSomeDays(DM->db)) {
+    }
     Report report("rpGunlukRapor");
     report.bind("dbGunFisHrkt", QryGunFisHrkt(days(), ColumnsFor::Print))
-        .bind("dbGunFisTopG", totals.giris)
-        .bind("dbGunFisTopC", totals.cikis)
+        .bind("dbGunFisTopG", totals.rows(GCKod::Giris))
+        .bind("dbGunFisTopC", totals.rows(GCKod::Cikis))
         .setText("mmTarih", days().first.toString(formats::date) + " - " + days().last.toString(formats::date));
     for (const MovementPage& page : movementPages)
         report.bind("db" + page.stem, QryGunHrkt(page.ledger, days(), ColumnsFor::Print));

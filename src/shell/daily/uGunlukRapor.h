@@ -4,6 +4,8 @@
 #include "ui/ListForm.h"
 #include "ui/Pages.h"
 
+#include <QTimer>
+
 /// Everything that happened in a range of days: the voucher lines and their totals above, the movements below.
 class TfrmGunlukRapor : public ListForm {
     Q_OBJECT
@@ -36,6 +38,7 @@ private:
     Grid* grGunFisHrkt = new Grid("grGunFisHrkt", listFeatures);
     Grid* grGunFisTopG = new Grid("grGunFisTopG", Grid::Sorting);
     Grid* grGunFisTopC = new Grid("grGunFisTopC", Grid::Sorting);
-    /// The range that the totals have yet to be read for. Summing years takes a while, so it waits for their page.
-    std::optional<DayRange> totalsDue_;
+    /// The totals that have yet to be shown. They are summed only while their page is in front.
+    std::optional<GunFisTop> totalsDue_;
+    QTimer summing_;
 };
