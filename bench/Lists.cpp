@@ -61,7 +61,8 @@ void measureChoices(Station& station, const QString& title, QWidget* form)
         if (auto* sums = form->findChild<Grid*>("grGunFisTopC"); !sums || !sums->isVisible())
             measure("all days: ", widen);
         else if (station.book.role == Results::Figure)
-            station.record("freeze, all days: " + title, limits::freeze, timeUntilIdle(widen, sums, sums).longestFreeze);
+            station.record("freeze, all days: " + title, limits::freeze,
+                           timeUntilIdle(widen, sums, sums).longestFreeze);
         (*start)->setValue(before);
     }
     for (HesapFilter* filter : form->findChildren<HesapFilter*>()) {

@@ -150,7 +150,8 @@ TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
     EXPECT_EQ(user.notice(), "Silindi...");
     EXPECT_EQ(accounts(), "0|0");
     for (const QString& table : rows("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"))
-        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR" ? oneWeek.days : 0)) << qPrintable(table);
+        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR" ? oneWeek.days : 0))
+            << qPrintable(table);
     seedBaseTables(dm.db);
     EXPECT_TRUE(logIn(dm.db, 1, ""));
 }
