@@ -73,6 +73,7 @@ protected:
         addVoucher("EVENING", 0, 18, FisTipi::Satis, {grams(0.2_d)});
         addVoucher("YESTERDAY", -1, 12, FisTipi::Alis, {grams(7)});
         addVoucher("EARLIER", -2, 23, FisTipi::Alis, {grams(500)});
+        addVoucher("LONG AGO", -300, 12, FisTipi::Alis, {grams(20)});
         addVoucher("OPENING", 0, 10, FisTipi::StokAcilis, {grams(500)});
         addVoucher("BINNED", 0, 11, FisTipi::Satis, {grams(500)}, 1);
         Decimal base = 100;
@@ -137,7 +138,7 @@ TEST_F(DailyReport, ListsTheLiveRowsOfTheRangeInTheirOrder)
     EXPECT_THAT(columnTexts(grid("grGunBnkHspHrkt"), "GIRISMIKTAR"),
                 ElementsAre("301,00", "304,00", "302,00", "303,00"));
     user.waitUntil([&] { return grid("grGunFisTopG")->rowCount() > 0; });
-    EXPECT_THAT(columnTexts(grid("grGunFisTopG"), "TOPLAM"), ElementsAre("507"));
+    EXPECT_THAT(columnTexts(grid("grGunFisTopG"), "TOPLAM"), ElementsAre("527"));
 
     user.fill(&frmMain, "barBitisTarih", "\n");
     user.click(&frmMain, "barYazdir");

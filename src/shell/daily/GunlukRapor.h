@@ -2,6 +2,7 @@
 
 // The queries of the daily report.
 
+#include "data/Codes.h"
 #include "data/Ledger.h"
 
 #include <map>
