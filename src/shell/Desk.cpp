@@ -30,10 +30,11 @@ void Desk::paintEvent(QPaintEvent* event)
         return Pages::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), background_);
-
-    const QSize frame = QSize(1000, 650).boundedTo(size());
-    QRect place({}, Image1.size().scaled(frame, Qt::KeepAspectRatio));
-    place.moveCenter(rect().center());
-    painter.drawPixmap(place, Image1);
+    const auto drawCentred = [&](const QPixmap& picture, QSize frame, Qt::AspectRatioMode mode) {
+        QRect place({}, picture.size().scaled(frame, mode));
+        place.moveCenter(rect().center());
+        painter.drawPixmap(place, picture);
+    };
+    drawCentred(background_, size(), Qt::KeepAspectRatioByExpanding);
+    drawCentred(Image1, QSize(1000, 650).boundedTo(size()), Qt::KeepAspectRatio);
 }

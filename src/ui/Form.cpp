@@ -88,6 +88,10 @@ QAction* Form::addCommand(const QString& name, const QString& caption, const QSt
         action->setToolTip(action->toolTip() + " (" + shortcut.toString() + ")");
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { runCommand(handler); });
     toolBar_->addAction(action);
+    // A tool button drops its action's "&", and with it the only key of commands such as "&Sil".
+    auto* shown = static_cast<QAbstractButton*>(toolBar_->widgetForAction(action));
+    shown->setText(caption);
+    connect(action, &QAction::changed, shown, [shown, action] { shown->setText(action->text()); });
     toolBar_->show();
     return action;
 }
@@ -120,7 +124,7 @@ QAction* Form::addCloseCommand(const QKeySequence& shortcut)
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBar_->addWidget(spacer);
-    QAction* action = addCommand("barKapat", "Kapat", "window-close", {}, shortcut);
+    QAction* action = addCommand("barKapat", "Ka&pat", "window-close", {}, shortcut);
     // Closing must work whatever has been typed.
     action->disconnect(this);
     connect(action, &QAction::triggered, this, &QWidget::close);

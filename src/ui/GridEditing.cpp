@@ -17,7 +17,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == findPanel_ && (isEnterKey(key) || key->key() == Qt::Key_Down)) {
         run([this] { applyTypedFilters(); });
-        view_->setFocus();
+        if (rowCount() > 0 || isLoading())
+            view_->setFocus();
         return true;
     }
     return watched == view_ && handleKey(key);

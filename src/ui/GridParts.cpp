@@ -187,7 +187,7 @@ GridDelegate::GridDelegate(GridModel* model, QTableView* view) : QStyledItemDele
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const Column& column = model_->columns()[index.column()];
-    const bool editable = index.flags() & Qt::ItemIsEditable;
+    const bool editable = view_->isEnabled() && index.flags() & Qt::ItemIsEditable;
     const bool focused = option.state & QStyle::State_HasFocus;
 
     QStyleOptionViewItem cell = option;

@@ -50,7 +50,8 @@ TEST_F(Users, AreAddedEditedAndDeletedByKeyboard)
     EXPECT_EQ(user.message(), "Admin Kullanıcı SİLİNEMEZ...");
     user.press("Down");
     user.press("Del");
-    user.click(shown<TfrmKullaniciKayit>(), "barSil");
+    user.press("Alt+S");
+    user.waitUntil([] { return !findShown<TfrmKullaniciKayit>(); });
     EXPECT_EQ(user.message(), "KAYIT SİLİNECEKTİR. SİLİNSİN Mİ?");
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_FALSE(findShown<TfrmKullaniciKayit>());

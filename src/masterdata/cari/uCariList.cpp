@@ -181,7 +181,7 @@ void TfrmCariList::addPrintMenu()
         [this](int cariId) { return rpCariUrunBkyAyr(cariId, grUrun->currentId()); });
     add("barCariUrunTumYaz", "Tümünü Ayrıntılı Yazdır", rpCariUrunAyrintili);
 
-    QAction* barCariYazdir = addCommand("barCariYazdir", "&Yazdır", "document-print", [] {});
+    QAction* barCariYazdir = addCommand("barCariYazdir", "Ya&zdır", "document-print", [] {});
     barCariYazdir->setMenu(bpmYazdir);
     static_cast<QToolButton*>(toolBar()->widgetForAction(barCariYazdir))->setPopupMode(QToolButton::InstantPopup);
 }

@@ -122,8 +122,8 @@ TfrmSilinenKayitlar::TfrmSilinenKayitlar()
 {
     addFindBox();
     addSeparator();
-    addCommand("barGeriYukle", "Geri Yükle", "edit-undo", [this] { openCurrent(Mode::Restore); });
-    addCommand("barSil", "Tam Sil", "edit-delete-shred", [this] { openCurrent(Mode::Erase); });
+    addCommand("barGeriYukle", "&Geri Yükle", "edit-undo", [this] { openCurrent(Mode::Restore); });
+    addCommand("barSil", "&Tam Sil", "edit-delete-shred", [this] { openCurrent(Mode::Erase); });
     addSeparator();
     addRefreshCommand();
     addCloseCommand();
