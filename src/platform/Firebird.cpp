@@ -5,6 +5,7 @@
 
 #include <firebird/Interface.h>
 
+#include <csignal>
 #include <cstring>
 
 using namespace Firebird;
@@ -95,6 +96,18 @@ DatabaseError explain(const FbException& exception)
     }
     return DatabaseError(details);
 }
+
+/// The client library takes over the signals that end a program, shuts itself down on them and leaves the program
+/// running without it, which would hold up the desktop's log-out. This hands a signal back.
+class SignalKeeper {
+public:
+    explicit SignalKeeper(int signal) : signal_(signal) { sigaction(signal_, nullptr, &before_); }
+    ~SignalKeeper() { sigaction(signal_, &before_, nullptr); }
+
+private:
+    int signal_;
+    struct sigaction before_;
+};
 
 /// A database or transaction parameter block.
 struct ParameterBlock {
@@ -293,6 +306,7 @@ Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_
         block.add(isc_dpb_password, settings.password.toUtf8());
         block.add(isc_dpb_connect_timeout, connectTimeoutSeconds);
     }
+    const SignalKeeper interrupt(SIGINT), terminate(SIGTERM);
     handle_ = call([&] {
         const Owned<IProvider> provider(master()->getDispatcher());
         return provider->attachDatabase(status(), settings.connectionString().toUtf8().constData(), block.bytes.size(),

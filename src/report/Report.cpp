@@ -34,7 +34,7 @@ void Report::preview(QWidget* owner) const
     report::showPreview(owner, prepare());
 }
 
-void Report::print(QWidget*) const
+void Report::print() const
 {
     report::printDirectly(*prepare());
 }

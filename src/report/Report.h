@@ -36,7 +36,7 @@ public:
     /// Opens the preview window and returns at once.
     void preview(QWidget* owner) const;
     /// On the default printer, without a dialog.
-    void print(QWidget* owner) const;
+    void print() const;
     void exportPdf(const QString& path) const;
 
     const QString& name() const { return name_; }

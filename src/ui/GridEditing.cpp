@@ -48,7 +48,9 @@ bool Grid::handleKey(QKeyEvent* event)
         }
         return event->key() == Qt::Key_Space && pressButton();
     default:
-        return false;
+        // The view would look for a row that begins with the letter, through all rows and without a pause.
+        return !event->text().isEmpty() && event->text().front().isPrint() &&
+               !(cell.isValid() && isEditable(cell.row(), cell.column()));
     }
 }
 

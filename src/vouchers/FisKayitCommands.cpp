@@ -111,5 +111,5 @@ void TfrmFisKayit::barFisYazdirClick()
 {
     if (isNew())
         throw Refusal("Fiş Kayıtlı Olmaldır...");
-    rpFisKayit(id()).print(this);
+    rpFisKayit(id()).print();
 }

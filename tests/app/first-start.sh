@@ -65,8 +65,13 @@ eventually is_gone $program
 
 # This time on a machine without a UTF-8 locale.
 LC_ALL=C "$ZIRKANO_HOME/zirkano" &
+program=$!
 in_window "$login" Up v Return Return 1 2 4 Return
 in_window UYARI Return
 in_window "$login" 1 2 3 Return
 in_window "$main"
 grep -q '^Adi=2' "$ZIRKANO_HOME/iniFile/SonKullanici.ini"
+
+# The desktop's log-out must be able to end it.
+kill $program
+eventually is_gone $program

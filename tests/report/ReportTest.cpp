@@ -137,7 +137,7 @@ TEST_F(ReportTest, LabelsScanBackFromALabelPrinter)
         {"rpStokBarKod", "1226143805123"},      {"rpStokBarKod", "7"},         {"rpStokBarKod", "ZK-22a/BLZ-0001-x"},
         {"rpStokKareKod", "20261226143805123"}, {"rpStokKareKod", "YÜZÜK-ış"}, {"rpStokKareKod", QString(150, u'x')}};
     for (const auto& [layout, code] : cases) {
-        label(layout, code).print(nullptr);
+        label(layout, code).print();
         EXPECT_EQ(scanBarcode(printedPdf()), code);
         EXPECT_THAT(pdfText(printedPdf()).simplified().toStdString(), HasSubstr("BURMA BİLEZİK - 12,50"));
         // 80 × 40 mm in points, and one label only.
@@ -173,7 +173,7 @@ TEST_F(ReportTest, BadInputGivesAClearMessageAndLeavesTheFilesAlone)
     EXPECT_EQ(contentOf(earlier), earlierContent);
 
     EXPECT_THAT([] { label("rpStokBarKod", "YÜZÜK").preview(nullptr); }, ThrowsMessage<Error>(HasSubstr("Türkçe")));
-    EXPECT_THAT([] { label("rpStokBarKod", QString(50, u'x')).print(nullptr); },
+    EXPECT_THAT([] { label("rpStokBarKod", QString(50, u'x')).print(); },
                 ThrowsMessage<Error>(HasSubstr("sığmıyor")));
     EXPECT_THAT([] { statement().exportPdf(ProgramYolu() + "yok/a.pdf"); },
                 ThrowsMessage<Error>(HasSubstr("PDF dosyası yazılamadı")));
@@ -184,11 +184,11 @@ TEST_F(ReportTest, AMissingLayoutIsEmptyButAMissingPrinterIsReported)
     if (!QPrinterInfo::defaultPrinterName().isEmpty())
         GTEST_SKIP() << "This machine has a printer";
     report::redirectPrinter({});
-    Report("rpYok").print(nullptr);
+    Report("rpYok").print();
     Report("rpYok").preview(nullptr);
     EXPECT_EQ(previewText(), "\f");
 
-    EXPECT_THAT([] { statement().print(nullptr); }, ThrowsMessage<Error>(HasSubstr("yazıcı bulunamadı")));
+    EXPECT_THAT([] { statement().print(); }, ThrowsMessage<Error>(HasSubstr("yazıcı bulunamadı")));
 }
 
 TEST_F(ReportTest, ThePreviewPagesZoomsAndExports)

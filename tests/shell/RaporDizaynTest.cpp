@@ -81,7 +81,7 @@ TEST_F(RaporDizaynTest, AChangeShowsInTheNextPrint)
     user.screenshot(designer, "designer-item");
     user.press("Ctrl+S");
 
-    rpFisKayit(0).print(nullptr);
+    rpFisKayit(0).print();
     EXPECT_TRUE(pdfText(printedPdf()).startsWith("Güle güle kullanınız\n"));
 }
 

@@ -66,7 +66,7 @@ QLayout* TfrmStokKayit::codeRow(const KodTuru& kind, TextEdit* editor, const Cod
         editor,
         sideButton(names.generate, kind.caption, "view-barcode-add",
                    [this, kind, editor] { (new TfrmBarKodOls(kind, editor))->showModal(this); }),
-        sideButton(names.print, "Etiketi Yazdır", "document-print", [this, label] { label().print(this); }),
+        sideButton(names.print, "Etiketi Yazdır", "document-print", [label] { label().print(); }),
         sideButton(names.preview, "Etiketi Önizle", "document-print-preview", [this, label] { label().preview(this); }),
     });
 }
