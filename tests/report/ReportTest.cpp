@@ -173,8 +173,7 @@ TEST_F(ReportTest, BadInputGivesAClearMessageAndLeavesTheFilesAlone)
     EXPECT_EQ(contentOf(earlier), earlierContent);
 
     EXPECT_THAT([] { label("rpStokBarKod", "YÜZÜK").preview(nullptr); }, ThrowsMessage<Error>(HasSubstr("Türkçe")));
-    EXPECT_THAT([] { label("rpStokBarKod", QString(50, u'x')).print(); },
-                ThrowsMessage<Error>(HasSubstr("sığmıyor")));
+    EXPECT_THAT([] { label("rpStokBarKod", QString(50, u'x')).print(); }, ThrowsMessage<Error>(HasSubstr("sığmıyor")));
     EXPECT_THAT([] { statement().exportPdf(ProgramYolu() + "yok/a.pdf"); },
                 ThrowsMessage<Error>(HasSubstr("PDF dosyası yazılamadı")));
 }
