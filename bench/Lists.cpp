@@ -4,6 +4,8 @@
 #include "masterdata/stok/HesapFilter.h"
 #include "shell/notes/Not.h"
 
+#include <QTableView>
+
 namespace {
 
 /// Their pages are found by looking, so a new page is measured without a word here.
@@ -26,12 +28,13 @@ void requireRows(QWidget* page)
     }
 }
 
-/// The whole form is painted, so that a grid which does not read again is not waited for in vain.
+/// Every grid is painted, so that one which does not read again is not waited for in vain.
 double timeUntilRepainted(const Action& action, QWidget* form)
 {
     const auto actAndUpdate = [&] {
         action();
-        form->update();
+        for (const Grid* grid : visibleGrids(form))
+            grid->view()->viewport()->update();
     };
     return timeUntilPainted(actAndUpdate, [form] { return form; });
 }
