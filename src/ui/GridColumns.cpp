@@ -72,7 +72,11 @@ void Grid::fitColumns()
     if (!autoWidth_)
         return;
     const std::vector<Column>& columns = model_->columns();
-    const auto natural = [&](int column) { return std::max(columns[column].width, header_->captionWidth(column)); };
+    // Measuring a text is slow, and the columns are fitted after every reading of the rows.
+    std::vector<int> captions;
+    for (int column = 0; column < int(columns.size()); ++column)
+        captions.push_back(header_->captionWidth(column));
+    const auto natural = [&](int column) { return std::max(columns[column].width, captions[column]); };
     const bool anyStretches = std::ranges::any_of(columns, [](const Column& c) { return c.stretches && !c.isHidden; });
     const auto flexible = [&](int column) { return columns[column].stretches || !anyStretches; };
 
@@ -85,7 +89,7 @@ void Grid::fitColumns()
 
     // Texts give way down to two thirds before the grid scrolls; figures are never cut.
     const auto least = [&](int column) {
-        return anyStretches ? std::max(natural(column) * 2 / 3, header_->captionWidth(column)) : natural(column);
+        return anyStretches ? std::max(natural(column) * 2 / 3, captions[column]) : natural(column);
     };
     // The columns that can give way least come first, so that the others make up for them.
     std::vector<int> order(columns.size());
