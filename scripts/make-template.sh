@@ -11,4 +11,6 @@ trap 'rm -rf "$work"' EXIT
 } >"$work/template.sql"
 # The embedded engine needs a lock folder that this user may write to.
 FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$isql" -quiet -bail -user SYSDBA -charset UTF8 -input "$work/template.sql"
+# Firebird makes it private, but it holds nothing, and another user may install or test this build.
+chmod 644 "$work/template.fdb"
 mv "$work/template.fdb" "$target"
