@@ -14,6 +14,19 @@ constexpr int sliceMilliseconds = 10;
 constexpr int millisecondsToPaint = 50;
 constexpr int millisecondsBetweenShowings = 300;
 
+/// Read before the rows are touched, so that a lost connection leaves them in step with what is shown.
+std::vector<std::map<int, QString>> readChoices(const std::vector<Column>& columns)
+{
+    std::vector<std::map<int, QString>> choices(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].kind != Column::Kind::Lookup)
+            continue;
+        for (const Record& choice : DM->db.select(columns[i].source).records())
+            choices[i][choice["ID"].toInt()] = choice[columns[i].sourceField].toString();
+    }
+    return choices;
+}
+
 } // namespace
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
@@ -57,6 +70,7 @@ void GridModel::load(const Query& query)
     idle_.stop();
     query_ = Query(query);
     try {
+        choices_ = readChoices(columns_);
         cursor_.emplace(DM->db.openCursor(*query_));
     } catch (const Error&) {
         // The rows of the previous query must not pass for the answer.
@@ -71,6 +85,7 @@ void GridModel::load(const Query& query)
 
 void GridModel::setRows(RowSet rows)
 {
+    choices_ = readChoices(columns_);
     cursor_.reset();
     query_.reset();
     rows_ = std::move(rows);
@@ -84,11 +99,6 @@ void GridModel::bind()
         const Column& column = columns_[i];
         const bool showsData = column.kind != Column::Kind::Button && !column.field.empty();
         bound_[i] = showsData && !rows_.columns().empty() ? rows_.column(column.field) : -1;
-        if (column.kind == Column::Kind::Lookup) {
-            choices_[i].clear();
-            for (const Record& choice : DM->db.select(column.source).records())
-                choices_[i][choice["ID"].toInt()] = choice[column.sourceField].toString();
-        }
     }
 }
 
@@ -103,6 +113,8 @@ void GridModel::setRecord(int row, const Record& record)
 void GridModel::appendRecord(const Record& record)
 {
     const bool bringsColumns = rows_.columns().empty();
+    if (bringsColumns)
+        choices_ = readChoices(columns_);
     rows_.append(record);
     if (bringsColumns)
         bind();

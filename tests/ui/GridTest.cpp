@@ -134,4 +134,13 @@ TEST_F(GridTest, TheLayoutOutlivesTheGrid)
     EXPECT_EQ(next.view()->columnWidth(0), 77);
 }
 
+TEST_F(GridTest, RowsStayAsShownWhenALookUpCannotBeRead)
+{
+    grid.setColumns({col::lookup("Banka", "BANKAID", QryBankalar(), "BANKAADI")});
+    grid.setRows(RowSet::of({Record{{"BANKAID", 1}}, Record{{"BANKAID", 3}}}));
+    dm.db.close();
+    EXPECT_THROW(grid.setRows(RowSet::of({Record{{"BANKAID", 2}}})), DatabaseError);
+    EXPECT_EQ(columnTexts(&grid, "BANKAID"), QStringList({"AKBANK", "ZİRAAT"}));
+}
+
 } // namespace
