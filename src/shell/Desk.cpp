@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 Desk::Desk() : Pages("dxTabbedMDIManager1", 160), background_(ProgramYolu() + "ZirkanoArtalan.png")
 {
@@ -11,6 +12,11 @@ Desk::Desk() : Pages("dxTabbedMDIManager1", 160), background_(ProgramYolu() + "Z
     setMovable(true);
     // A closed form frees itself, which takes its tab away.
     connect(this, &QTabWidget::tabCloseRequested, this, [this](int index) { widget(index)->close(); });
+    // The web pages keep Esc for themselves and have no "Kapat".
+    new QShortcut(Qt::CTRL | Qt::Key_F4, this, this, [this] {
+        if (currentWidget())
+            currentWidget()->close();
+    });
 }
 
 void Desk::addForm(Form* form)

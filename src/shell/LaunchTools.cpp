@@ -25,7 +25,7 @@ void TfrmMain::barSagPanoAcKapaClick()
         dock = new QDockWidget;
         dock->setObjectName("SidePanelDock");
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-        dock->setTitleBarWidget(new QWidget);
+        dock->setTitleBarWidget(lay::panel(lay::row({})));
         dock->setWidget(panel);
         addDockWidget(Qt::RightDockWidgetArea, dock);
     } else {

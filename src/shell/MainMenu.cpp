@@ -93,7 +93,7 @@ const std::vector<Submenu> mainMenu = {
         {"barWeb", "Web Sayfası", "internet-services"},
         {"barEgitimVideo", "Eğitim Videoları", "view-presentation"},
     }},
-    {"barSubCikis", "Çıkış", {
+    {"barSubCikis", "&Çıkış", {
         {"barProgramiKapat", "Programı Kapat", "application-exit"},
     }},
 };

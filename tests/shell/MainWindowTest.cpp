@@ -4,6 +4,7 @@
 #include "shell/users/uKullaniciList.h"
 #include "ui/Theme.h"
 
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace {
@@ -17,6 +18,9 @@ TEST_F(MainWindow, AListIsOneTabAndTakesTheRightToRead)
     user.click(&frmMain, "barKullaniciList");
     EXPECT_EQ(frmMain.findChildren<TfrmKullaniciList*>().size(), 1);
     user.press("Esc");
+    EXPECT_FALSE(frmMain.findTab<TfrmKullaniciList>());
+    user.click(&frmMain, "barKullaniciList");
+    user.press("Ctrl+F4");
     EXPECT_FALSE(frmMain.findTab<TfrmKullaniciList>());
 
     dm.login.YetkiOku = false;
@@ -38,11 +42,30 @@ TEST_F(MainWindow, TheToolBarSettingsOutliveTheProgram)
     EXPECT_EQ(restarted.action("barEtiketGoster")->text(), "Main Araç Etiket Gizle");
 }
 
-TEST_F(MainWindow, EveryVisibleMenuItemHasAnIcon)
+TEST_F(MainWindow, EveryVisibleMenuItemHasACommandAndAnIcon)
 {
     for (const Submenu& submenu : mainMenu) {
-        for (const MenuItem& item : submenu.items)
-            EXPECT_TRUE(submenu.hidden || !theme::icon(item.icon).pixmap(22).isNull()) << item.name;
+        for (const MenuItem& item : submenu.items) {
+            if (submenu.hidden || item.flags & MenuItem::Hidden)
+                continue;
+            EXPECT_TRUE(frmMain.action(item.name)->isEnabled()) << item.name;
+            EXPECT_FALSE(theme::icon(item.icon).pixmap(22).isNull()) << item.name;
+        }
+    }
+}
+
+TEST_F(MainWindow, NoListSharesAnUnderlinedLetterWithTheMenu)
+{
+    QList<QKeySequence> menuKeys;
+    for (const QAction* submenu : frmMain.menuBar()->actions())
+        menuKeys << QKeySequence::mnemonic(submenu->text());
+    for (const char* list : {"barCariList", "barKasaList", "barBankaHspList", "barStokList", "barUrunGrupList",
+                             "barFisList", "barGunlukRapor", "barKullaniciList", "barNotlar", "barSilinenKayitlar"}) {
+        user.click(&frmMain, list);
+        for (const auto* button : frmMain.findChild<Desk*>()->currentWidget()->findChildren<QAbstractButton*>()) {
+            EXPECT_TRUE(button->shortcut().isEmpty() || !menuKeys.contains(button->shortcut()))
+                << list << ": " << button->text().toStdString();
+        }
     }
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 using Columns = std::vector<Column>;
 
-const NumberFormat whole{0, 0};
 const NumberFormat percent{1, 1, true, " %"};
 
 Columns joined(std::initializer_list<Columns> parts)
@@ -66,18 +65,18 @@ Columns fisHrktColumns()
         col::brief("Hesap Grubu", "URUNGRUPADI"),
         col::text("Stok Adı", "STOKADI", 190),
         col::text("Açıklama", "ACIKLAMA"),
-        col::number("Adeti", "ADETI", whole, 70).summed(formats::amount),
-        col::quantity("Gramı", "GRAMI").summed(formats::amount),
-        col::quantity("İşçilik", "ISCILIK").summed(formats::amount),
-        col::quantity("Miktar", "TOPMIKTAR").summed(formats::amount),
+        col::number("Adeti", "ADETI", formats::whole, 60).summed(formats::amount),
+        col::quantity("Gramı", "GRAMI").wide(70).summed(formats::amount),
+        col::quantity("İşçilik", "ISCILIK").wide(70).summed(formats::amount),
+        col::quantity("Miktar", "TOPMIKTAR").wide(70).summed(formats::amount),
         col::number("Birim Fiyat", "BIRIMFIYAT", formats::unitPrice),
-        col::money("Tutar", "TUTAR"),
-        col::number("İsk.%", "ISKORAN", percent, 64),
-        col::money("İskonto", "ISKTUTAR").wide(96),
-        col::number("Kdv", "KDVORAN", percent, 64),
-        col::money("Kdv Tutar", "KDVTUTAR").wide(96),
-        col::money("Net Tutar", "NETTUTAR").summed(),
-        col::money("Kar Tutarı", "KAZANCTUTAR").summed(),
+        col::money("Tutar", "TUTAR").wide(110),
+        col::number("İsk.%", "ISKORAN", percent, 56),
+        col::money("İskonto", "ISKTUTAR").wide(86),
+        col::number("Kdv", "KDVORAN", percent, 56),
+        col::money("Kdv Tutar", "KDVTUTAR").wide(86),
+        col::money("Net Tutar", "NETTUTAR").wide(110).summed(),
+        col::money("Kar Tutarı", "KAZANCTUTAR").wide(100).summed(),
     };
 }
 
