@@ -19,6 +19,22 @@ bool refersTo(Reader& db, const QString& table, const QString& column, int id)
     return db.exists({QString("SELECT FIRST 1 1 FROM %1 WHERE %2 = :ID").arg(table, column), {{"ID", id}}});
 }
 
+/// Fails the save when the bank is missing, or when the chosen bank or account group was deleted meanwhile.
+void checkChoices(Reader& db, const Ledger& ledger, const Owner& owner)
+{
+    const auto check = [&db](const char* table, int id, const QString& title) {
+        if (!refersTo(db, table, "ID", id))
+            throw Error("Seçilen " + title + " silinmiş...");
+    };
+    if (ledger == ledgers::bnkHsp) {
+        if (owner.columns["BANKAID"].isNull())
+            throw Error("BANKA ADI Bilgisini Belirtiniz...");
+        check("TBLBANKA", owner.columns["BANKAID"].toInt(), "banka");
+    }
+    if (ledger == ledgers::cari && !owner.columns["CARIGRUPID"].isNull())
+        check("TBLCARIGRUP", owner.columns["CARIGRUPID"].toInt(), "cari grubu");
+}
+
 } // namespace
 
 const OwnerKind& OwnerKind::of(const Ledger& ledger)
@@ -42,6 +58,7 @@ int saveOwner(Transaction& tx, const Ledger& ledger, const Owner& owner)
     if (namesake != 0 && namesake != owner.id)
         throw Refusal(QString("%1 tanımlıdır. Farklı bir %1 bilgisi yazılmalıdır.").arg(kind.nameTitle))
             .at(kind.nameEditor);
+    checkChoices(tx, ledger, owner);
 
     Record columns = owner.columns;
     if (owner.id == 0)

@@ -53,6 +53,7 @@ QLayout* OwnerRecordForm::withDefinitions(LookupEdit* editor, const QString& but
             editor->setFocus();
         });
     });
+    add->setToolTip("Tanımlardan Seç");
     add->setFocusPolicy(Qt::NoFocus);
     return lay::row({lay::grow(editor), add});
 }

@@ -104,8 +104,10 @@ TEST_F(OwnerRecords, ABankAccountNeedsABankAndKeepsItsEntriesMeanwhile)
     auto* form = shown<OwnerRecordForm>();
     EXPECT_EQ(focusedName(), "txtBankaAdi");
     user.type("\nvadesiz\n TR12 \nTCZBTR2A");
-    EXPECT_THAT(save().toStdString(),
-                testing::AllOf(testing::StartsWith("Hata Mesajı :"), testing::EndsWith("Dikkat Kaydedilmedi...")));
+    EXPECT_EQ(save(), "Hata Mesajı :BANKA ADI Bilgisini Belirtiniz...Dikkat Kaydedilmedi...");
+    child<LookupEdit>(form, "txtBankaAdi")->setValue(insert("TBLBANKA", {{"BANKAADI", "KAPANAN"}}));
+    execute("DELETE FROM TBLBANKA WHERE BANKAADI = 'KAPANAN'");
+    EXPECT_EQ(save(), "Hata Mesajı :Seçilen banka silinmiş...Dikkat Kaydedilmedi...");
 
     user.click(form, "btnBankaEkle");
     user.click(QApplication::activeWindow(), "barKaydiAl");

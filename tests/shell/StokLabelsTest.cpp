@@ -16,7 +16,8 @@ struct StokLabels : MainWindowTest {
         user.click(form, button);
         user.press("F2");
         user.screenshot(shown<TfrmBarKodOls>(), button);
-        user.click(shown<TfrmBarKodOls>(), "barKaydiAl");
+        user.press("Alt+A");
+        EXPECT_TRUE(user.waitUntil([] { return !findShown<TfrmBarKodOls>(); }));
         return child<QLineEdit>(form, editor)->text();
     }
 

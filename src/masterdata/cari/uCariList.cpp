@@ -7,8 +7,6 @@
 #include "masterdata/stok/HesapFilter.h"
 
 #include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
@@ -169,21 +167,15 @@ void TfrmCariList::addTotalsPage()
 
 void TfrmCariList::addPrintMenu()
 {
-    auto* bpmYazdir = new QMenu(this);
+    QMenu* bpmYazdir = addMenuCommand("barCariYazdir", "Ya&zdır", "document-print");
     bpmYazdir->setObjectName("bpmYazdir");
     const auto add = [&](const char* name, const char* caption, const std::function<Report(int cariId)>& report) {
-        QAction* item = bpmYazdir->addAction(caption);
-        item->setObjectName(name);
-        on(item, &QAction::triggered, [this, report] { printStatement(report); });
+        addMenuItem(bpmYazdir, name, caption, "document-print-preview", [this, report] { printStatement(report); });
     };
     add("barCariUrunBkyYaz", "Ürün Bakiye Yazdır", rpCariUrunBakiye);
     add("barCariUrunAyrYaz", "Ürünü Ayrıntılı Yazdır",
         [this](int cariId) { return rpCariUrunBkyAyr(cariId, grUrun->currentId()); });
     add("barCariUrunTumYaz", "Tümünü Ayrıntılı Yazdır", rpCariUrunAyrintili);
-
-    QAction* barCariYazdir = addCommand("barCariYazdir", "Ya&zdır", "document-print", [] {});
-    barCariYazdir->setMenu(bpmYazdir);
-    static_cast<QToolButton*>(toolBar()->widgetForAction(barCariYazdir))->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TfrmCariList::printStatement(const std::function<Report(int cariId)>& report)

@@ -1,7 +1,9 @@
 #include "masterdata/stok/HesapFilter.h"
 
+#include "data/uDm.h"
 #include "masterdata/stok/StokQueries.h"
 #include "ui/Layout.h"
+#include "ui/Messages.h"
 #include "ui/Theme.h"
 
 HesapFilter::HesapFilter(const QString& suffix, Grid* lines, const QString& gridName, int gridFeatures)
@@ -26,6 +28,10 @@ HesapFilter::HesapFilter(const QString& suffix, Grid* lines, const QString& grid
     connect(grStokUrun, &Grid::currentChanged, this, [this] {
         if (chkHesapFilter->isChecked())
             emit changed();
+    });
+    connect(DM, &TDM::changed, this, [this](Changes changes) {
+        if (changes & Changed::StokUrun)
+            guarded(window(), [this] { grStokUrun->refresh(); });
     });
 }
 

@@ -12,7 +12,7 @@ TfrmBarKodOls::TfrmBarKodOls(const KodTuru& kind, TextEdit* VeriAl) : Form("frmB
         editor->setText(now.toString(format));
     };
     addCommand("barBarkodOlustur", "Barkod Oluştur", "view-barcode-add", barBarkodOlusturClick, Qt::Key_F2);
-    addCommand("barKaydiAl", "Kaydı Al", "dialog-ok-apply", [this, editor, VeriAl] {
+    addCommand("barKaydiAl", "Kaydı &Al", "dialog-ok-apply", [this, editor, VeriAl] {
         VeriAl->setText(editor->value());
         close();
     });

@@ -22,9 +22,10 @@ std::vector<Column> itemColumns()
         col::number("Alış İşçilik", "ALISISCILIK", formats::grams, 80).hidden(),
         col::number("Satış İşçilik", "SATISISCILIK", formats::grams, 80).hidden(),
         col::brief("Stok Yeri", "STOKYERI", 80).hidden(),
-        col::amount("Giriş", "GIRIS").wide(96),
-        col::amount("Çıkış", "CIKIS").wide(96),
-        col::amount("Kalan", "KALAN").wide(96),
+        // The lira is an item too, and its counters run into billions.
+        col::amount("Giriş", "GIRIS").wide(116),
+        col::amount("Çıkış", "CIKIS").wide(116),
+        col::amount("Kalan", "KALAN").wide(116),
         col::amount("Has Kalan", "HASKALAN").wide(90).summed(),
         col::text("Ürün Grup Adı", "URUNGRUPADI", 130),
         col::money("Alış Fiyatı", "ALISFIYATI").wide(90),
