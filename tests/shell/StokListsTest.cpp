@@ -120,8 +120,9 @@ TEST_F(StokLists, TheMovementsAreNarrowedToTheCurrentProductGroup)
     user.click(&frmMain, "barDuzenle");
     EXPECT_EQ(QApplication::activeWindow(), &frmMain);
 
-    dm.write(Changed::StokUrun,
-             [](Transaction& tx) { tx.update("TBLSTOKURUN", seeded::urun22Ayar, {{"URUNGRUPADI", "916"}}); });
+    dm.write(Changed::StokUrun, [](Transaction& tx) {
+        tx.update("TBLSTOKURUN", seeded::urun22Ayar, {{"URUNGRUPADI", "916"}});
+    });
     auto* groups = child<Grid>(shown<TfrmStokList>(), "grStokUrun");
     EXPECT_EQ(groups->text(groups->currentRow(), "URUNGRUPADI"), "916");
     EXPECT_EQ(codes("grStokHrkt"), "sale purchase opening");

@@ -13,7 +13,8 @@ constexpr int withoutColumnFilters = Grid::List & ~(Grid::FilterButtons | Grid::
 
 StokListForm::StokListForm(const Description& description, UrunFilter filter)
     : PagedListForm(description.form.name, description.form.caption,
-                    Changed::Stok | Changed::StokUrun | Changed::Fis | Changed::Cari | Changed::Tanimlar, description.pages),
+                    Changed::Stok | Changed::StokUrun | Changed::Fis | Changed::Cari | Changed::Tanimlar,
+                    description.pages),
       filter_(filter),
       grList(new Grid(description.listGrid, filter == UrunFilter::All ? Grid::List : withoutColumnFilters)),
       grEkstre(new Grid(description.statementGrid)),
