@@ -1,4 +1,5 @@
 #include "VoucherRowsTest.h"
+#include "vouchers/uFisKayit.h"
 #include "vouchers/uFisList.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST_F(FisList, TheLinesKeepTheirProductGroupWhenTheDatesChange)
     EXPECT_EQ(codes("grFisHrkt"), "eight late midnight noon morning");
     user.click(&frmMain, "barSil");
     EXPECT_EQ(QApplication::activeWindow(), &frmMain);
+}
+
+TEST_F(FisList, OpensVouchersAndOpeningsInTheirOwnForms)
+{
+    const auto openedBy = [&](const char* command) {
+        user.click(&frmMain, command);
+        QWidget* form = QApplication::activeWindow();
+        const QString opened = form->windowTitle() + u' ' + child<QLineEdit>(form, "txtFisKod")->text();
+        form->close();
+        return opened;
+    };
+    // A line and its voucher must not be taken for each other.
+    execute("UPDATE TBLFISHRKT SET ID = ID + 100");
+    EXPECT_EQ(openedBy("barDuzenle"), "FİŞ KAYIT - DÜZENLE noon");
+    showPage("pcFis", "tsFisTumu");
+    EXPECT_EQ(openedBy("barSil"), "FİŞ KAYIT - SİL late");
+    showPage("pcFis", "tsFisAcilis");
+    EXPECT_EQ(openedBy("barSil"), "STOK AÇILIŞ KAYIT - SİL opening");
+
+    user.click(&frmMain, "barYeniEmanetGiris");
+    EXPECT_EQ(child<QLineEdit>(shown<TfrmFisKayit>(), "txtIslemTipi")->text(), "Cari Emanet Giriş");
 }
 
 } // namespace

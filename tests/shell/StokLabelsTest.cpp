@@ -1,6 +1,7 @@
 #include "MainWindowTest.h"
 #include "masterdata/stok/uStokKayit.h"
 #include "support/Reports.h"
+#include "vouchers/uFisKayit.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ struct StokLabels : MainWindowTest {
         user.press("Alt+A");
         EXPECT_TRUE(user.waitUntil([] { return !findShown<TfrmBarKodOls>(); }));
         return child<QLineEdit>(form, editor)->text();
+    }
+
+    QStringList itemsAfterScanning(const QString& label)
+    {
+        user.click(&frmMain, "barYNakitSatisFisKyt");
+        auto* sale = shown<TfrmFisKayit>();
+        user.fill(sale, "txtBarKareKod", scanBarcode(label) + u'\n');
+        const QStringList items = columnTexts(child<Grid>(sale, "grFisHrkt"), "STOKADI");
+        sale->close();
+        return items;
     }
 
     TfrmStokKayit* form;
@@ -46,6 +57,7 @@ TEST_F(StokLabels, CarryTheSavedCodesSoThatAScannerReadsThem)
         EXPECT_THAT(pdfText(pdf).toStdString(), testing::HasSubstr("ÇEYREK ALTIN - 1,75"));
         user.click(form, print);
         EXPECT_EQ(scanBarcode(printedPdf()), code);
+        EXPECT_EQ(itemsAfterScanning(printedPdf()), QStringList{"ÇEYREK ALTIN"});
     }
 
     user.click(form, "chkAktifPasif");

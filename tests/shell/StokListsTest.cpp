@@ -130,6 +130,8 @@ TEST_F(StokLists, TheMovementsAreNarrowedToTheCurrentProductGroup)
     showPage("pcStok", "tsStokAcilisFisleri");
     EXPECT_EQ(codes("grStokAcilis"), "opening");
     EXPECT_EQ(grid("grStokAcilis")->total("TOPMIKTAR"), Decimal(100));
+    user.click(&frmMain, "barDuzenle");
+    EXPECT_EQ(QApplication::activeWindow()->windowTitle(), "STOK AÇILIŞ KAYIT - DÜZENLE");
 }
 
 } // namespace
