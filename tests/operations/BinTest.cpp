@@ -3,6 +3,9 @@
 #include "operations/giriscikis/uGirisCikisIslem.h"
 #include "support/User.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 namespace {
 
 struct RecycleBin : FormTest {
@@ -58,6 +61,25 @@ TEST_F(RecycleBin, ListsOnlyWhatIsBinnedOldestFirstAndOpensTheCurrentRow)
     EXPECT_EQ(user.message(), "Kayıt SİSTEME TEKRAR EKLENECEKTİR. EKLENSİN Mİ?");
     EXPECT_EQ(row("SELECT KALAN FROM TBLKASAURUN"), "130");
     EXPECT_EQ(grid->rowCount(), 0);
+}
+
+TEST_F(RecycleBin, FitsASmallScreenAndShowsEveryColumnOnALargeOne)
+{
+    auto* bin = new TfrmSilinenKayitlar;
+    bin->showFloating(nullptr);
+    auto* pages = child<Pages>(bin, "pcSilinenKayitlar");
+    for (const int width : {1366, 1920}) {
+        bin->resize(width, 600);
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            user.settle();
+            const QTableView* view = pages->currentWidget()->findChild<Grid*>()->view();
+            EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width()) << width << " " << page;
+            if (width == 1920) {
+                EXPECT_EQ(view->horizontalHeader()->hiddenSectionCount(), 0) << page;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ Columns moneyColumns(Columns owner)
                                   col::brief("Stok Adı", "STOKADI", 100),
                                   col::brief("İşlem Tipi", "ISLEMTIPI", 125),
                                   col::text("Açıklama", "ACIKLAMA"),
-                                  col::amount("Adeti", "ADETI").wide(80),
+                                  col::amount("Adeti", "ADETI").wide(95),
                                   col::quantity("Gramı", "GRAMI").wide(70),
                                   col::quantity("İşçilik", "ISCILIK").wide(65),
                                   col::money("Birim Fiyat", "BIRIMFIYAT").wide(100),
@@ -107,7 +107,7 @@ struct Tab {
 
 // clang-format off
 constexpr Tab tabs[] = {
-    {"tsCari", "Cari Hareketler", "system-users", "grCariSilHrkt", QryCariHrktSil, cariColumns, &ledgers::cari},
+    {"tsCari", "Cari Hareketler", "im-user", "grCariSilHrkt", QryCariHrktSil, cariColumns, &ledgers::cari},
     {"tsKasa", "Kasa Hareketler", "wallet-open", "grKasaSilHrkt", QryKasaHrktSil, kasaColumns, &ledgers::kasa},
     {"tsBankaHesap", "Banka Hesap Hareketler", "view-bank", "grBnkHspSilHrkt", QryBnkHspHrktSil, bnkHspColumns, &ledgers::bnkHsp},
     {"tsFisHrkt", "Fiş Hareketler", "view-list-details", "grFisSilHrkt", QryFisHrktSil, lineColumns, nullptr},
@@ -135,6 +135,24 @@ TfrmSilinenKayitlar::TfrmSilinenKayitlar()
         pages->setTabIcon(pages->count() - 1, theme::icon(tab.icon));
     }
     showFirstPage();
+}
+
+/// All the columns of the cash and bank tabs need a wide screen. On a smaller one those that repeat others or say
+/// little step back, so that the amounts stay in sight; the header's menu still offers them.
+void TfrmSilinenKayitlar::resizeEvent(QResizeEvent* event)
+{
+    PagedListForm::resizeEvent(event);
+    constexpr int fullWidth = 1900;
+    const bool narrow = width() < fullWidth;
+    if (std::exchange(narrow_, narrow) == narrow)
+        return;
+    Grid* bank = findChild<Grid*>("grBnkHspSilHrkt");
+    for (Grid* grid : {findChild<Grid*>("grKasaSilHrkt"), bank}) {
+        for (const char* field : {"STOKADI", "ISCILIK", "TUTAR", "HESAPBIRIM", "URUNTIPI"})
+            grid->setColumnVisible(field, !narrow);
+    }
+    for (const char* field : {"BANKAADI", "IBANNO"})
+        bank->setColumnVisible(field, !narrow);
 }
 
 void TfrmSilinenKayitlar::openCurrent(Mode mode)

@@ -9,5 +9,8 @@ public:
     TfrmSilinenKayitlar();
 
 private:
+    void resizeEvent(QResizeEvent* event) override;
     void openCurrent(Mode mode);
+
+    bool narrow_ = false;
 };
