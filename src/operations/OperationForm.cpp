@@ -1,5 +1,7 @@
 #include "operations/OperationForm.h"
 
+#include <QToolBar>
+
 OperationForm::OperationForm(const QString& name, const QString& caption, const HeaderNames& names, Changes changes)
     : RecordForm(name, caption), txtTarih(new DateEdit(names.date)), txtSaat(new TimeEdit(names.time)),
       changes_(changes)
@@ -22,6 +24,13 @@ OperationForm::OperationForm(const QString& name, const QString& caption, const 
         strip.insert(strip.begin(), lay::grow(lay::labelled(names.codeCaption, txtKod)));
         gbFisBaslik = lay::panel(lay::column({txtIslemTipi, lay::row(strip)}), "gbFisBaslik");
     }
+}
+
+void OperationForm::load()
+{
+    for (QAction* command : pickCommands_)
+        command->setVisible(isNew());
+    loadOperation();
 }
 
 void OperationForm::unlockMoment(bool unlocked)
@@ -56,4 +65,23 @@ void OperationForm::addBinCommands(Work bin, Work restore, Work erase, AfterFail
     addDeleteCommand([=, this] { writeAndClose(writes::bin, changes, bin, AfterFailure::Close); });
     addRestoreCommand([=, this] { writeAndClose(writes::restore, changes, restore, failedRestore); });
     addEraseCommand([=, this] { writeAndClose(writes::erase, Changed::Silinenler, erase, AfterFailure::Stay); });
+}
+
+void OperationForm::addCariCommand(Handler pick)
+{
+    addPickCommand("barCariSec", "Cariler", cariIcon, std::move(pick), Qt::Key_F11);
+}
+
+void OperationForm::addStokCommand(UrunFilter offered, Take take)
+{
+    addPickCommand(
+        "barStokSec", "Stoklar", "view-barcode", [=, this] { pickStok(this, offered, take); }, Qt::Key_F9);
+}
+
+void OperationForm::addPickCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
+                                   Qt::Key key)
+{
+    if (pickCommands_.empty())
+        pickCommands_.push_back(toolBar()->addSeparator());
+    pickCommands_.push_back(addCommand(name, caption, icon, std::move(handler), key));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/stok/StokPickers.h"
 #include "operations/Operation.h"
 #include "ui/RecordForm.h"
 
@@ -18,10 +19,14 @@ protected:
     };
     enum class AfterFailure { Close, Stay };
     using Work = std::function<void(Transaction&)>;
+    using Take = std::function<void(const Record&)>;
 
     /// The strip starts with today's date and the current time. `changes` is what the form's writes touch.
     OperationForm(const QString& name, const QString& caption, const HeaderNames& names,
                   Changes changes = balanceChanges);
+
+    /// Fills the editors for mode() and id(), and sets the caption.
+    virtual void loadOperation() = 0;
 
     /// Kind, code, date, time and "Aktif", which unlocks date and time. The form places it.
     QWidget* header() const { return gbFisBaslik; }
@@ -34,14 +39,22 @@ protected:
     void writeAndClose(const WriteKind& kind, Changes changes, const Work& work, AfterFailure afterFailure);
     /// "Sil", "Geri Yükle" and "Tam Sil". A failed "Sil" closes the form, a failed "Tam Sil" does not.
     void addBinCommands(Work bin, Work restore, Work erase, AfterFailure failedRestore = AfterFailure::Stay);
+    /// "Cariler" and "Stoklar". Only a new operation offers them: a saved one keeps its owner and its item.
+    void addCariCommand(Handler pick);
+    void addStokCommand(UrunFilter offered, Take take);
+
+    static constexpr const char* cariIcon = "im-user";
 
     DateEdit* txtTarih;
     TimeEdit* txtSaat;
 
 private:
+    void load() final;
     void unlockMoment(bool unlocked);
+    void addPickCommand(const QString& name, const QString& caption, const QString& icon, Handler handler, Qt::Key key);
 
     Changes changes_;
+    std::vector<QAction*> pickCommands_;
     QWidget* gbFisBaslik;
     TextEdit* txtIslemTipi = kindLabel("txtIslemTipi");
     TextEdit* txtKod = nullptr;

@@ -62,6 +62,7 @@ const Ownership ownerships[] = {
     {voucherForm,    {&cari, &kasa, &bnkHsp}, {Alis, AlistanIade, Satis, SatistanIade,
                                                EmanetGiris, EmanetCikis, EmanetGirisIade, EmanetCikisIade}},
     {voucherForm,    {&kasa, &bnkHsp},        {NakitAlis, NakitSatis}},
+    // A voucher's payment rows lead to it from the money's side only; on the account its goods lines do.
     {voucherForm,    {&kasa},                 {FisTahsilat, FisOdeme}},
     {voucherForm,    {&bnkHsp},               {FisGelenEft, FisGidenEft, FisKartTahsilat, FisKartOdeme}},
 };

@@ -125,6 +125,16 @@ TEST_F(Collections, CalculateInTheDirectionLastChosen)
     EXPECT_TRUE(child<NumberEdit>(form, "txtGrami")->isReadOnly());
 }
 
+TEST_F(Collections, DropTheGramsOfAGroupThatWasChosenByMistake)
+{
+    auto* form = begin(KasaTahsilat, "22");
+    user.fill(form, "txtGrami", "3,5");
+    user.fill(form, "txtTOSecilenCariUrun", "DOLAR\n");
+    user.fill(form, "txtAdeti", "8");
+    user.press("F2");
+    EXPECT_EQ(row("SELECT ADETI, GRAMI, ALACAKMIKTAR, TUTAR FROM TBLCARIURUNHRKT"), "8|0|8|329");
+}
+
 TEST_F(Collections, AskForWhatIsMissingAndForgetThePreviousAccountsRow)
 {
     addCari("VELİ");

@@ -163,6 +163,16 @@ TEST_F(Transfers, GoldMovesBetweenAccountsByKeyboardAlone)
                            "1|null|15,4|15,4|0|0|emanet|AHMET YILMAZ 22 AYAR Adeti: 0,00 Gramı: 15,40"}));
 }
 
+TEST_F(Transfers, DropTheGramsOfAGroupThatWasChosenByMistake)
+{
+    enter(virmanTurleri::cari, "22", "txtCVGrami", "10");
+    choose(virmanTurleri::cari, GCKod::Cikis, 1, "dol");
+    choose(virmanTurleri::cari, GCKod::Giris, 2, "dol");
+    user.fill(form(), "txtCVAdeti", "8");
+    EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
+    EXPECT_EQ(rows("SELECT ADETI, GRAMI FROM TBLCARIURUNHRKT"), QStringList({"8|0", "8|0"}));
+}
+
 TEST_F(Transfers, AnEditChangesTheAmountButNotTheSides)
 {
     saveGoldTransfer();

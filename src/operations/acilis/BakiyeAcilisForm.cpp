@@ -59,6 +59,7 @@ BakiyeAcilisForm::BakiyeAcilisForm(const AcilisTuru& kind, int ownerId) : TfrmAc
     grAcilis->setColumns(columns());
     grAcilis->beforePost = [](Record& row, const std::string&) { applyLineRule(row); };
     setPage(QString("ts%1Acilis").arg(kind.stem), lay::column({ownerRow, lay::grow(grAcilis)}));
+    resize(560, 480);
 }
 
 TfrmAcilisKayit::Page BakiyeAcilisForm::pageOf(const AcilisTuru& kind)
@@ -71,10 +72,8 @@ TfrmAcilisKayit::Page BakiyeAcilisForm::pageOf(const AcilisTuru& kind)
 void BakiyeAcilisForm::addAccountControls(QBoxLayout* ownerRow)
 {
     txtSecilen->setLocked(true);
-    addPickCommand(
-        "barCariSec", "Cariler", "system-users",
-        [this] { pickCari(this, [this](const Record& cari) { txtSecilen->setValue(cari["ID"].toInt()); }); },
-        Qt::Key_F11);
+    addCariCommand(
+        [this] { pickCari(this, [this](const Record& cari) { txtSecilen->setValue(cari["ID"].toInt()); }); });
 
     chkBorc = checkBox("chkBorc", "Borç", true);
     chkAlacak = checkBox("chkAlacak", "Alacak");

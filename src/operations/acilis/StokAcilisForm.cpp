@@ -41,15 +41,12 @@ StokAcilisForm::StokAcilisForm(int stokId)
     txtStokAdeti->setMaxTypedLength(adetiLength);
     txtStokGrami->setMaxTypedLength(gramiLength);
     on(txtStokAdeti, &QLineEdit::textEdited, [this] { txtStokAdetiPropertiesChange(); });
-    setPage("tsStokAcilis", lay::column({
-                                lay::fields({
-                                    {"Stok", txtSecilenStokAcilis},
-                                    {"Ürün Grubu", txtStokUrunGrup},
-                                    {"Birim", txtStokBirim},
-                                    {"Adeti", txtStokAdeti},
-                                    {"Gramı", txtStokGrami},
-                                }),
-                                lay::space,
+    setPage("tsStokAcilis", lay::fields({
+                                {"Stok", txtSecilenStokAcilis},
+                                {"Ürün Grubu", txtStokUrunGrup},
+                                {"Birim", txtStokBirim},
+                                {"Adeti", txtStokAdeti},
+                                {"Gramı", txtStokGrami},
                             }));
 
     txtSecilenStokAcilis->setValue(stokId);

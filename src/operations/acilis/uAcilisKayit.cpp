@@ -3,8 +3,6 @@
 #include "platform/Text.h"
 #include "ui/OkToTab.h"
 
-#include <QToolBar>
-
 TfrmAcilisKayit::TfrmAcilisKayit(Page page)
     : OperationForm("frmAcilisKayit", "Açılış",
                     {.code = "txtFisKod", .date = "txtFisTarih", .time = "txtFisSaat", .codeCaption = "Fiş Kodu"},
@@ -15,31 +13,19 @@ TfrmAcilisKayit::TfrmAcilisKayit(Page page)
     showKind(page_.title + " Açılış Fişi");
     addSaveCommand([this] { barKaydetClick(); });
     addDeleteCommand([this] { barKayitSilClick(); });
-    pickCommands_.push_back(toolBar()->addSeparator());
-    addPickCommand(
-        "barStokSec", "Stoklar", "view-barcode",
-        [this] { pickStok(this, page_.offered, [this](const Record& item) { takeStok(item); }); }, Qt::Key_F9);
-}
-
-void TfrmAcilisKayit::addPickCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
-                                     const QKeySequence& shortcut)
-{
-    pickCommands_.push_back(addCommand(name, caption, icon, std::move(handler), shortcut));
+    addStokCommand(page_.offered, [this](const Record& item) { takeStok(item); });
 }
 
 void TfrmAcilisKayit::setPage(const QString& name, QLayout* content)
 {
     addCloseCommand();
     setContent(lay::column({header(), lay::grow(lay::panel(content, name))}));
-    resize(530, 610);
 }
 
-void TfrmAcilisKayit::load()
+void TfrmAcilisKayit::loadOperation()
 {
     const QString subject = turkishUpper(page_.title) + " AÇILIŞ KAYIT";
     setCaptions("YENİ " + subject, subject);
-    for (QAction* command : pickCommands_)
-        command->setVisible(isNew());
     loadPage();
 }
 

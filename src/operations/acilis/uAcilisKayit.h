@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/stok/StokPickers.h"
 #include "operations/OperationForm.h"
 
 /// The frame of the opening form: its strip and its commands. Each kind of page is a class of its own.
@@ -17,9 +16,6 @@ protected:
 
     /// Ends the constructor of a page.
     void setPage(const QString& name, QLayout* content);
-    /// A command that only a new opening offers.
-    void addPickCommand(const QString& name, const QString& caption, const QString& icon, Handler handler,
-                        const QKeySequence& shortcut);
     /// Deletes outright, after the question.
     void eraseAndClose(const Work& work, AfterFailure afterFailure);
 
@@ -35,12 +31,11 @@ protected:
     static constexpr int gramiLength = 8;
 
 private:
-    void load() final;
+    void loadOperation() final;
     void barKaydetClick();
     void barKayitSilClick();
 
     Page page_;
-    std::vector<QAction*> pickCommands_;
 };
 
 /// `ownerId` and `stokId` are preselected, unless they are 0.

@@ -1,7 +1,6 @@
 #include "operations/giriscikis/uGirisCikisIslem.h"
 
 #include "data/Queries.h"
-#include "masterdata/stok/StokPickers.h"
 #include "operations/MoneyMovement.h"
 #include "operations/ProductAccountEdit.h"
 #include "platform/Text.h"
@@ -54,8 +53,9 @@ TfrmGirisCikisIslem::TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page&
     addBinCommands([this](Transaction& tx) { binMoneyMovement(tx, kind_.ledger, loaded_); },
                    [this](Transaction& tx) { restoreMoneyMovement(tx, kind_.ledger, loaded_); },
                    [this](Transaction& tx) { eraseMoneyMovement(tx, kind_.ledger, loaded_); });
-    barStokSec = addCommand(
-        "barStokSec", "Stoklar", "view-barcode", [this] { barStokSecClick(); }, Qt::Key_F9);
+    addStokCommand(UrunFilter::OnlyDoviz, [this](const Record& stok) {
+        showStok(stok["ID"].toInt(), stok["URUNID"].toInt(), stok["HESAPBIRIMID"].as<HesapBirim>(), 1);
+    });
     addCloseCommand();
     DosMove1->Options = TDosMove::moEnter;
 
@@ -72,12 +72,11 @@ TfrmGirisCikisIslem::TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page&
     setContent(lay::column({header(), lay::grow(lay::panel(fields, page.name))}));
 }
 
-void TfrmGirisCikisIslem::load()
+void TfrmGirisCikisIslem::loadOperation()
 {
     const QString subject = turkishUpper(kind_.text);
     const bool inBin = mode() == Mode::Restore || mode() == Mode::Erase;
     setCaptions("YENİ " + subject, inBin ? subject + " KAYIT" : subject);
-    barStokSec->setVisible(isNew());
     txtOwner->setLocked(!isNew());
     if (isNew()) {
         txtOwner->setValue(DM->login.*page_.defaultOwner);
@@ -128,12 +127,5 @@ void TfrmGirisCikisIslem::barKaydetClick()
             insertGirisCikis(tx, values);
         else
             updateGirisCikis(tx, loaded_, values);
-    });
-}
-
-void TfrmGirisCikisIslem::barStokSecClick()
-{
-    pickStok(this, UrunFilter::OnlyDoviz, [this](const Record& stok) {
-        showStok(stok["ID"].toInt(), stok["URUNID"].toInt(), stok["HESAPBIRIMID"].as<HesapBirim>(), 1);
     });
 }

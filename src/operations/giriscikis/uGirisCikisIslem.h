@@ -16,12 +16,11 @@ private:
 
     TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page& page);
 
-    void load() override;
+    void loadOperation() override;
     GirisCikis readEditors() const;
     void showStok(int stokId, int urunId, HesapBirim unit, Decimal adeti);
 
     void barKaydetClick();
-    void barStokSecClick();
 
     const GirisCikisKind& kind_;
     const Page& page_;
@@ -34,5 +33,4 @@ private:
     NumberEdit* txtAdeti;
     TextEdit* txtAciklama;
     MemoEdit* txtilgiliNot;
-    QAction* barStokSec;
 };

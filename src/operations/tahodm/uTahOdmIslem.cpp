@@ -3,8 +3,6 @@
 #include "data/Queries.h"
 #include "masterdata/cari/uCariSec.h"
 
-#include <QFocusEvent>
-
 namespace {
 
 /// How the form asks for the cash register or the bank account.
@@ -37,12 +35,11 @@ TfrmTahOdmIslem::TfrmTahOdmIslem(IslemTipi type, const Ledger& keyLedger)
     addBinCommands([this](Transaction& tx) { binTahOdm(tx, loaded_); },
                    [this](Transaction& tx) { restoreTahOdm(tx, loaded_); },
                    [this](Transaction& tx) { eraseTahOdm(tx, loaded_); });
-    barCariSec = addCommand(
-        "barCariSec", "Cariler", "system-users", [this] { barCariSecClick(); }, Qt::Key_F11);
+    addCariCommand([this] { barCariSecClick(); });
     addCloseCommand();
     buildContent();
 
-    on(txtTOSecilenCariUrun, &LookupEdit::chosen, [this] { takeGroupPrice(); });
+    on(txtTOSecilenCariUrun, &LookupEdit::chosen, [this] { takeGroup(); });
     on(txtTOSecilenCariUrun->unitEdit(), &LookupEdit::valueChanged, [this] { unlockQuantity(); });
     for (NumberEdit* editor : {txtAdeti, txtGrami, txtBirimFiyat, txtTutar}) {
         editor->installEventFilter(this);
@@ -55,7 +52,7 @@ TfrmTahOdmIslem::TfrmTahOdmIslem(IslemTipi type, const Ledger& keyLedger)
 void TfrmTahOdmIslem::buildContent()
 {
     showKind(kind_.text);
-    btnCariEkle = button("btnCariEkle", {}, "system-users", [this] { barCariSecClick(); });
+    btnCariEkle = button("btnCariEkle", {}, cariIcon, [this] { barCariSecClick(); });
     btnCariEkle->setToolTip("Cari Seç (F11)");
     txtMoneyOwner->setSwallowsArrows(true);
     txtBirimFiyat->setMaxTypedLength(8);
@@ -79,10 +76,9 @@ void TfrmTahOdmIslem::buildContent()
     }));
 }
 
-void TfrmTahOdmIslem::load()
+void TfrmTahOdmIslem::loadOperation()
 {
     setCaptions(kind_.newCaption, kind_.subject);
-    barCariSec->setVisible(isNew());
     btnCariEkle->setHidden(!isNew());
     txtMoneyOwner->setLocked(!isNew());
     txtTOSecilenCariUrun->setLocked(!isNew());
@@ -146,10 +142,14 @@ void TfrmTahOdmIslem::unlockQuantity()
     unlockOnly(quantityEdit(), {txtAdeti, txtGrami});
 }
 
-void TfrmTahOdmIslem::takeGroupPrice()
+void TfrmTahOdmIslem::takeGroup()
 {
-    if (const std::optional<Record>& row = txtTOSecilenCariUrun->record())
-        txtBirimFiyat->setValue((*row)[kind_.direction == GCKod::Giris ? "ALISFIYATI" : "SATISFIYATI"].toDecimal());
+    const std::optional<Record>& row = txtTOSecilenCariUrun->record();
+    if (!row)
+        return;
+    txtBirimFiyat->setValue((*row)[kind_.direction == GCKod::Giris ? "ALISFIYATI" : "SATISFIYATI"].toDecimal());
+    // What was typed for a group of the other unit is locked now, and would be stored with this one.
+    (quantityEdit() == txtGrami ? txtAdeti : txtGrami)->setValue(0);
 }
 
 bool TfrmTahOdmIslem::eventFilter(QObject* watched, QEvent* event)

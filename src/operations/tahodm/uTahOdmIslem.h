@@ -18,7 +18,7 @@ private:
     enum class Follows { Nothing, Amount, Quantity };
 
     void buildContent();
-    void load() override;
+    void loadOperation() override;
     void showValues(const TahOdm& values);
     TahOdm readEditors() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,7 +26,7 @@ private:
     /// The editor of what is posted to the account; null without a unit.
     NumberEdit* quantityEdit() const;
     void unlockQuantity();
-    void takeGroupPrice();
+    void takeGroup();
     void TahOdmHesapla();
 
     void barKaydetClick();
@@ -47,5 +47,4 @@ private:
     MemoEdit* txtilgiliNot = new MemoEdit("txtilgiliNot", 200);
     TextEdit* txtEvrakNo = new TextEdit("txtEvrakNo", 20);
     QPushButton* btnCariEkle;
-    QAction* barCariSec;
 };

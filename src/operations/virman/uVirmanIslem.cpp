@@ -41,7 +41,6 @@ TfrmVirmanIslem::TfrmVirmanIslem(const VirmanTuru& kind, const Ledger& ledger)
         new QLabel("İlgili Not"),
         lay::grow(txtilgiliNot),
     }));
-    resize(710, 560);
 
     // Enter presses a button, so the way through the form passes each picker before its account, and this one last.
     setTabOrder(txtilgiliNot, btnHesapEkle);
@@ -63,10 +62,11 @@ TfrmVirmanIslem::Side TfrmVirmanIslem::makeSide(GCKod direction)
     Side side{direction, new TextEdit("txt" + stem + "Kod", 20, TextEdit::ReadOnly), txtOwner,
               new ProductAccountEdit(kind_.productEditor(direction), ledger, txtOwner, "txt" + stem + "Birim")};
     side.txtKod->setStyleSheet("font-weight: bold");
+    txtOwner->setMinimumWidth(200);
     txtOwner->setDropsDownOnEntry(true);
     if (ledger == ledgers::cari) {
         txtOwner->setLocked(true);
-        side.btnPick = button("bnt" + stem + "Cari", {}, "system-users", [this, txtOwner] {
+        side.btnPick = button("bnt" + stem + "Cari", {}, cariIcon, [this, txtOwner] {
             pickCari(this, [txtOwner](const Record& cari) {
                 txtOwner->setValue(cari["ID"].toInt());
                 txtOwner->setFocus();
@@ -106,7 +106,7 @@ QLayout* TfrmVirmanIslem::layOutAmounts()
     return lay::row({lay::space, lay::fields(amounts), lay::space});
 }
 
-void TfrmVirmanIslem::load()
+void TfrmVirmanIslem::loadOperation()
 {
     const QString subject = turkishUpper(kind_.title);
     setCaptions("YENİ " + subject, subject + " KAYIT");
@@ -149,7 +149,11 @@ void TfrmVirmanIslem::unitChanged()
     const HesapBirim unit = cikis_.txtUrun->unit();
     if (unit != HesapBirim::Gram && unit != HesapBirim::Adet)
         return;
-    unlockOnly(unit == HesapBirim::Gram ? txtGrami : txtAdeti, {txtAdeti, txtGrami});
+    NumberEdit* open = unit == HesapBirim::Gram ? txtGrami : txtAdeti;
+    // What was typed for a group of the other unit is about to be locked, and would be stored with this one.
+    if (open->isReadOnly())
+        (open == txtGrami ? txtAdeti : txtGrami)->setValue(0);
+    unlockOnly(open, {txtAdeti, txtGrami});
 }
 
 Virman TfrmVirmanIslem::readEditors() const

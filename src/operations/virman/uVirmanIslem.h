@@ -24,7 +24,7 @@ private:
     Side makeSide(GCKod direction);
     QWidget* layOut(const Side& side);
     QLayout* layOutAmounts();
-    void load() override;
+    void loadOperation() override;
     void showSide(const Side& side);
     void unitChanged();
     Virman readEditors() const;
