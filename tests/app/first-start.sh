@@ -16,7 +16,7 @@ if [[ $1 != --drive ]]; then
     fi
     cd "$work"
     "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" bash drive.sh --drive
+        bash drive.sh --drive
     exit
 fi
 

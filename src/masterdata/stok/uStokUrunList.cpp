@@ -49,7 +49,8 @@ TfrmStokUrunList::TfrmStokUrunList(UrunFilter filter)
                     .table = "TBLSTOKURUN",
                     .nameField = "URUNGRUPADI",
                     .chooseButton = {"btnStokUrunSec", "Ürün F9"},
-                    .chooseCommand = {"barStokUrunSec", "Stok Ürün"}},
+                    .chooseCommand = {"barStokUrunSec", "Stok Ürün"},
+                    .chooseShortcut = Qt::Key_F9},
                    filter)
 {
     grList->setColumns(groupColumns());
