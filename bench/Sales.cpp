@@ -7,6 +7,36 @@
 
 namespace {
 
+void scanAnItem(QWidget* voucher, const Book& book)
+{
+    // The items of book.sql, in no order.
+    static qint64 scans = 0;
+    const qint64 item = 13 + ++scans * 7919 % (book.size.items - 12);
+    auto* box = child<QWidget>(voucher, "txtBarKareKod");
+    QTest::keyClicks(box, QString::number(8'690'000'000'000 + item));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void payCurrentLine(QWidget* voucher)
+{
+    trigger(voucher, "barKasaIslem");
+    trigger(frontWindow(), "barEkle");
+}
+
+/// The steps of a Sale on the same forms, without waiting for them to be painted.
+void sellUntimed(Station& station)
+{
+    station.frmMain->runMenuItem("barYNakitSatisFisKyt");
+    QWidget* voucher = frontWindow();
+    for (int line = 0; line < 3; ++line) {
+        scanAnItem(voucher, station.book);
+        payCurrentLine(voucher);
+    }
+    trigger(voucher, "barKaydet");
+    station.close(voucher);
+    station.requireNoMessage();
+}
+
 /// A new cash sale on the screen; closed when this ends.
 class Sale {
 public:
@@ -21,16 +51,8 @@ public:
     /// From the scanner's first digit until the line is painted.
     double scan()
     {
-        // The items of book.sql, in no order.
-        static qint64 scans = 0;
-        const qint64 item = 13 + ++scans * 7919 % (station_.book.size.items - 12);
-        auto* box = child<QWidget>(form, "txtBarKareKod");
         const int before = lines()->rowCount();
-        const auto send = [&] {
-            QTest::keyClicks(box, QString::number(8'690'000'000'000 + item));
-            QTest::keyClick(box, Qt::Key_Return);
-        };
-        const double time = timeUntilPainted(send, [this] { return lines(); });
+        const double time = timeUntilPainted([this] { scanAnItem(form, station_.book); }, [this] { return lines(); });
         if (lines()->rowCount() != before + 1)
             throw Error("The scan has added no line");
         return time;
@@ -38,8 +60,7 @@ public:
 
     void payInCash()
     {
-        trigger(form, "barKasaIslem");
-        trigger(frontWindow(), "barEkle");
+        payCurrentLine(form);
         station_.user.settle();
     }
 
@@ -163,12 +184,19 @@ double longestFreezeOfASale(Station& station)
 void measureEndurance(Station& station)
 {
     constexpr int sales = 10'000, compared = 100;
-    for (int i = 0; i < sales; ++i) {
-        const double time = Sale(station).fill().save();
-        if (i < compared || i >= sales - compared)
-            station.results.add("the 10,000th save of one run (the last hundred)", limits::endurance,
-                                i < compared ? Results::Yardstick : Results::Figure, time);
-    }
+    const auto timeHundred = [&](Results::Role role) {
+        for (int i = 0; i < compared; ++i)
+            station.results.add("the 10,000th save of one run (the last hundred)", limits::endurance, role,
+                                Sale(station).fill().save());
+    };
+    const auto lastId = [] { return DM->db.scalar({"SELECT MAX(ID) FROM TBLFIS"}).toInt(); };
+    const int before = lastId();
+    timeHundred(Results::Yardstick);
+    for (int i = 2 * compared; i < sales; ++i)
+        sellUntimed(station);
+    timeHundred(Results::Figure);
+    if (lastId() != before + sales)
+        throw Error("Not every sale was saved");
 }
 
 void measureOverhead(Station& station)
