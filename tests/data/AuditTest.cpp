@@ -19,6 +19,7 @@ TEST_F(Audit, PassesSoundBooksAndNamesEachKindOfDamage)
         {"UPDATE TBLCARIURUNHRKT SET CARIID = CARIID + 1 WHERE ID = 1", "movement without a balance row of its owner"},
         {"DELETE FROM TBLCARI WHERE ID = 1", "orphaned balance row"},
         {"DELETE FROM TBLFIS WHERE ID = 1", "orphaned movement"},
+        {"UPDATE TBLKASAURUNHRKT SET FISID = 1, SILINDIID = 1 WHERE ID = 1", "orphaned movement: KASA 1"},
         {"DELETE FROM TBLFISHRKT WHERE FISID = 1", "orphaned voucher: 1"},
         {"UPDATE TBLFIS SET SILINDIID = 1 WHERE ID = 1", "orphaned or half-binned line"},
         {"UPDATE TBLFIS SET SILINDIID = 1 WHERE ID = 7", "orphaned or half-binned payment"},

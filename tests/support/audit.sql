@@ -141,16 +141,21 @@ problem (text) AS (
     SELECT 'orphaned or half-binned payment: ' || p.ID
     FROM TBLFISTAHODM p LEFT JOIN TBLFIS f ON f.ID = p.FISID WHERE f.ID IS NULL OR f.SILINDIID > p.SILINDIID
 
+    /* A header stays live when its last line has made room for one that was then never saved. */
     UNION ALL
     SELECT 'orphaned voucher: ' || f.ID
     FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID
     WHERE (f.CARIID > 0 AND c.ID IS NULL)
-       OR NOT EXISTS (SELECT 1 FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID + 0 = f.SILINDIID)
+       OR NOT EXISTS (SELECT 1 FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID + 0 >= f.SILINDIID)
 
     UNION ALL
     SELECT 'orphaned movement: ' || m.ledger || ' ' || m.ID
     FROM movement m LEFT JOIN TBLFIS f ON f.ID = m.FISID LEFT JOIN TBLFISTAHODM p ON p.ID = m.FISTAHODMID
     WHERE (m.FISID <> 0 AND f.ID IS NULL) OR (m.FISTAHODMID > 0 AND p.ID IS NULL)
+       OR (m.FISID <> 0 AND m.SILINDIID = 1 AND p.ID IS NULL
+           AND NOT (m.ledger = 'CARI' AND m.ID = COALESCE(f.FISTLCARIHRKTID, 0))
+           AND NOT EXISTS (SELECT 1 FROM TBLFISHRKT h WHERE h.FISID = m.FISID AND m.ID =
+               DECODE(m.ledger, 'CARI', h.CARIURUNHRKTID, 'KASA', h.KASAURUNHRKTID, h.BNKHSPURUNHRKTID)))
 
     UNION ALL
     SELECT 'voucher and movement disagree: voucher ' || FISID || ' ' || ledger || ' ' || COALESCE(link, 0)
