@@ -8,7 +8,9 @@
 #include "support/Books.h"
 #include "support/Paths.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -204,15 +206,22 @@ protected:
         return last_ = words[0];
     }
 
-    /// Lets a few writes pass, and returns a moment after the next has begun, or has come to its commit.
+    /// Lets a few writes pass, and returns at some moment of a later one's statements or of its commit.
     void awaitAWrite(Station& writer)
     {
-        for (int left = dice_.between(2, 12); left > 0;)
-            left -= follow(writer.nextLine()) == "confirmed";
         const QString stage = dice_.oneIn(2) ? "begin" : "commit";
-        while (follow(writer.nextLine()) != stage) {
-        }
-        QThread::usleep(dice_.between(0, 3'000));
+        const auto awaitStage = [&] {
+            while (follow(writer.nextLine()) != stage) {
+            }
+        };
+        for (int left = dice_.between(2, 12); left > 0; --left)
+            awaitStage();
+        QElapsedTimer timer;
+        timer.start();
+        follow(writer.nextLine());
+        const int microseconds = int(timer.nsecsElapsed() / 1000);
+        awaitStage();
+        QThread::usleep(dice_.between(0, microseconds));
     }
 
     /// Hears the writer out, and examines the file while nobody has it open.
@@ -221,11 +230,7 @@ protected:
         for (QString line; !(line = writer.nextLine(0)).isEmpty();)
             follow(line);
         ++struckAfter_[last_];
-        // Pages are written in an order that never loses a row, at the price of a page that is taken but not yet used.
-        const QString findings = gfix({"-validate", "-full", "-no_update"});
-        for (const QString& line : findings.split(u'\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(line == "Summary of validation errors" || line.contains("page warnings")) << findings.toStdString();
-        warned_ += !findings.isEmpty();
+        validate();
         expectBooks(fingerprint(dm.db), false);
         EXPECT_THAT(audit(dm.db), IsEmpty());
         dm.db.close();
@@ -236,18 +241,36 @@ protected:
     void TearDown() override
     {
         report(QString("%1 confirmed writes; %2 kills in a write, %3 in a commit, %4 between writes; %5 unconfirmed "
-                       "commits stood, %6 writes ran again; gfix warned %7 times")
+                       "commits stood, %6 writes ran again; gfix warned %7 times, and minded dead rows %8 times")
                    .arg(writes_)
                    .arg(struckAfter_["begin"])
                    .arg(struckAfter_["commit"])
                    .arg(struckAfter_["confirmed"])
                    .arg(stood_)
                    .arg(rerun_)
-                   .arg(warned_));
+                   .arg(warned_)
+.arg(swept_));
         Proof::TearDown();
     }
 
 private:
+    /// A crash may leave a page that is taken but unused, which is a warning, and a dead row that has no index entry,
+    /// which gfix calls an error. A sweep drops dead rows and repairs nothing, so an error that outlasts it is real.
+    void validate()
+    {
+        const QStringList options{"-validate", "-full", "-no_update"};
+        const QRegularExpression error("Number of .* errors");
+        QString findings = gfix(options);
+        warned_ += findings.contains("warnings");
+        if (findings.contains("index page errors")) {
+            ++swept_;
+            EXPECT_EQ(gfix({"-sweep"}), "");
+            findings = gfix(options);
+        }
+        EXPECT_TRUE(findings.isEmpty() || (findings.contains("warnings") && !findings.contains(error)))
+            << findings.toStdString();
+    }
+
     /// Until the writer begins anew, it may still hear that its commit went through.
     void expectBooks(const QString& found, bool settled = true)
     {
@@ -263,7 +286,7 @@ private:
     Dice dice_{seed};
     QString confirmed_ = fingerprint(dm.db), committing_, began_, command_, last_;
     std::map<QString, int> struckAfter_;
-    int writes_ = 0, stood_ = 0, rerun_ = 0, warned_ = 0;
+    int writes_ = 0, stood_ = 0, rerun_ = 0, warned_ = 0, swept_ = 0;
 };
 
 /// The writer runs the embedded engine, which dies with it.
