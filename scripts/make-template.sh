@@ -13,4 +13,7 @@ trap 'rm -rf "$work"' EXIT
 FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$isql" -quiet -bail -user SYSDBA -charset UTF8 -input "$work/template.sql"
 # Firebird makes it private, but it holds nothing, and another user may install or test this build.
 chmod 644 "$work/template.fdb"
+# No automatic sweep. After a crash Firebird 3 can take a changed page for one already swept, skip it, and from then on
+# count the dead write's rows on it as committed. Old row versions are cleared as they are read, without a sweep.
+FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$(dirname "$isql")/gfix" -user SYSDBA -housekeeping 0 "$work/template.fdb"
 mv "$work/template.fdb" "$target"

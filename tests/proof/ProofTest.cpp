@@ -64,21 +64,24 @@ protected:
             report(QString("ZIRKANO_SEED=%1").arg(seed));
     }
 
-    /// Returns what it prints. Nobody else may have the books open.
-    QString gfix(const QStringList& options)
+    /// Returns what it prints. Nobody may have the file open.
+    static QString gfix(const QStringList& options, const QString& file = booksFile)
     {
-        dm.db.close();
         QProcess tool;
         tool.setProcessChannelMode(QProcess::MergedChannels);
-        tool.start("gfix", options + QStringList{"-user", "SYSDBA", dataFolder() + booksFile});
+        tool.start("gfix", options + QStringList{"-user", "SYSDBA", dataFolder() + file});
         if (!tool.waitForFinished(120'000))
             throw Error("gfix: " + tool.errorString());
-        dm.db.open({.file = dataFolder() + booksFile});
         return tool.readAll();
     }
 
     /// For the tests in which nothing crashes.
-    void stopForcingWrites() { ASSERT_EQ(gfix({"-write", "async"}), ""); }
+    void stopForcingWrites()
+    {
+        dm.db.close();
+        EXPECT_EQ(gfix({"-write", "async"}), "");
+        dm.connectTo(booksFile);
+    }
 
     QStringList stationArguments(int number) const
     {
@@ -182,7 +185,8 @@ TEST_F(Proof, AFailureAtAnyStatementLeavesNothingAndTheCommandThenSucceeds)
 /// write whose commit it had asked for would.
 class Kills : public Proof {
 protected:
-    Kills() { EXPECT_EQ(scalar("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), 1); }
+    /// Without forced writes, or with automatic sweeps, only a rare crash would do harm.
+    Kills() { EXPECT_EQ(row("SELECT MON$FORCED_WRITES, MON$SWEEP_INTERVAL FROM MON$DATABASE"), "1|0"); }
 
     /// Returns the line's first word.
     QString follow(const QString& line)
@@ -231,6 +235,7 @@ protected:
             follow(line);
         ++struckAfter_[last_];
         validate();
+        dm.db.open({.file = dataFolder() + booksFile});
         expectBooks(fingerprint(dm.db), false);
         EXPECT_THAT(audit(dm.db), IsEmpty());
         dm.db.close();
@@ -256,6 +261,7 @@ protected:
 private:
     /// A crash may leave a page that is taken but unused, which is a warning, and a dead row that has no index entry,
     /// which gfix calls an error. A sweep drops dead rows and repairs nothing, so an error that outlasts it is real.
+    /// Only a copy is swept, and only after reading every row: make-template.sh says why.
     void validate()
     {
         const QStringList options{"-validate", "-full", "-no_update"};
@@ -264,8 +270,14 @@ private:
         warned_ += findings.contains("warnings");
         if (findings.contains("index page errors")) {
             ++swept_;
-            EXPECT_EQ(gfix({"-sweep"}), "");
-            findings = gfix(options);
+            const QString copy = "COPY.FDB";
+            QFile::copy(dataFolder() + booksFile, dataFolder() + copy);
+            dm.db.open({.file = dataFolder() + copy});
+            fingerprint(dm.db);
+            dm.db.close();
+            EXPECT_EQ(gfix({"-sweep"}, copy), "");
+            findings = gfix(options, copy);
+            QFile::remove(dataFolder() + copy);
         }
         EXPECT_TRUE(findings.isEmpty() || (findings.contains("warnings") && !findings.contains(error)))
             << findings.toStdString();
@@ -293,7 +305,7 @@ private:
 TEST_F(Kills, OfTheWriterLoseNothingThatWasConfirmed)
 {
     dm.db.close();
-    for (int kill = 0; kill < sized(4, 200) && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < sized(6, 200) && !HasFailure(); ++kill) {
         Station writer(stationArguments(kill));
         awaitAWrite(writer);
         writer.kill();
