@@ -185,7 +185,7 @@ TEST_F(Proof, AFailureAtAnyStatementLeavesNothingAndTheCommandThenSucceeds)
 /// write whose commit it had asked for would.
 class Kills : public Proof {
 protected:
-    /// Without forced writes, or with automatic sweeps, only a rare crash would do harm.
+    /// A wrong setting shows only in one crash of very many, so both are checked outright.
     Kills() { EXPECT_EQ(row("SELECT MON$FORCED_WRITES, MON$SWEEP_INTERVAL FROM MON$DATABASE"), "1|0"); }
 
     /// Returns the line's first word.
