@@ -127,11 +127,10 @@ TEST_F(Proof, RandomWorkKeepsEveryTotalAndDeletingEverythingLeavesNothing)
                .arg(count("TBLFIS")));
 
     work.deleteEverything();
-    for (const char* leftOver :
-         {"TBLFIS", "TBLFISHRKT", "TBLFISTAHODM", "TBLCARIURUNHRKT", "TBLKASAURUNHRKT", "TBLBNKHSPURUNHRKT",
-          "TBLCARIURUN WHERE BORC <> 0 OR ALACAK <> 0 OR BAKIYE <> 0",
-          "TBLKASAURUN WHERE GIRIS <> 0 OR CIKIS <> 0 OR KALAN <> 0",
-          "TBLBNKHSPURUN WHERE GIRIS <> 0 OR CIKIS <> 0 OR KALAN <> 0"})
+    for (const char* leftOver : {"TBLFIS", "TBLFISHRKT", "TBLFISTAHODM", "TBLCARIURUNHRKT", "TBLKASAURUNHRKT",
+                                 "TBLBNKHSPURUNHRKT", "TBLCARIURUN WHERE BORC <> 0 OR ALACAK <> 0 OR BAKIYE <> 0",
+                                 "TBLKASAURUN WHERE GIRIS <> 0 OR CIKIS <> 0 OR KALAN <> 0",
+                                 "TBLBNKHSPURUN WHERE GIRIS <> 0 OR CIKIS <> 0 OR KALAN <> 0"})
         EXPECT_EQ(count(leftOver), 0) << leftOver;
     for (const QString table : {"TBLSTOK", "TBLSTOKURUN"}) {
         for (const char* counter : {"GRAMGIRIS", "GRAMCIKIS", "GRAMKALAN", "ADETGIRIS", "ADETCIKIS", "ADETKALAN"})
@@ -254,7 +253,7 @@ protected:
                    .arg(stood_)
                    .arg(rerun_)
                    .arg(warned_)
-.arg(swept_));
+                   .arg(swept_));
         Proof::TearDown();
     }
 

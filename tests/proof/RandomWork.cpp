@@ -140,9 +140,9 @@ QString fingerprint(Reader& db)
 {
     // A row's version is the number of the transaction that wrote it last.
     QStringList parts;
-    for (const char* table : {"TBLCARI", "TBLKASA", "TBLBNKHSP", "TBLSTOK", "TBLSTOKURUN", "TBLCARIURUN", "TBLKASAURUN",
-                              "TBLBNKHSPURUN", "TBLCARIURUNHRKT", "TBLKASAURUNHRKT", "TBLBNKHSPURUNHRKT", "TBLFIS",
-                              "TBLFISHRKT", "TBLFISTAHODM"})
+    for (const char* table :
+         {"TBLCARI", "TBLKASA", "TBLBNKHSP", "TBLSTOK", "TBLSTOKURUN", "TBLCARIURUN", "TBLKASAURUN", "TBLBNKHSPURUN",
+          "TBLCARIURUNHRKT", "TBLKASAURUNHRKT", "TBLBNKHSPURUNHRKT", "TBLFIS", "TBLFISHRKT", "TBLFISTAHODM"})
         parts << QString("(SELECT COUNT(*) || '/' || COALESCE(SUM(ID * RDB$RECORD_VERSION), 0) FROM %1)").arg(table);
     return db.scalar({"SELECT " + parts.join(" || ',' || ") + " FROM RDB$DATABASE"}).toString();
 }

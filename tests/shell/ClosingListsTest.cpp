@@ -29,8 +29,9 @@ protected:
                 chooser->setValue(1);
         }
         user.settle();
-        for (QAction* command : list->findChildren<QAction*>(
-                 QRegularExpression("^bar(Duzenle|Sil|GeriYukle|Yeni[A-Z])|Yazdir|Onizle"), Qt::FindDirectChildrenOnly)) {
+        for (QAction* command :
+             list->findChildren<QAction*>(QRegularExpression("^bar(Duzenle|Sil|GeriYukle|Yeni[A-Z])|Yazdir|Onizle"),
+                                          Qt::FindDirectChildrenOnly)) {
             if (command->isVisible() && command->isEnabled())
                 command->trigger();
             user.settle();
