@@ -70,7 +70,8 @@ void moveCounters(Transaction& tx, const StockEffect& effect, int sign)
 
 Value storedTime(QTime time)
 {
-    return time == QTime(0, 0) ? Value() : Value(time);
+    // The editors show no seconds.
+    return time.hour() == 0 && time.minute() == 0 ? Value() : Value(time);
 }
 
 int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, HesapBirim unit)

@@ -1,5 +1,6 @@
 #include "shell/notes/Not.h"
 
+#include "data/Posting.h"
 #include "data/Sql.h"
 
 namespace {
@@ -12,12 +13,6 @@ Query notes(int apid, const QString& order)
             "SONUCTARIH + SONUCSAAT AS SONUCTARIHSAAT, SONUCNOTU, VADESI, AKTIFPASIFID FROM " +
                 sql::inOrderOf(ids, "TBLNOTLAR", "n"),
             {{"APID", apid}}};
-}
-
-/// "00:00" stands for no time.
-Value storedTime(QTime time)
-{
-    return time.hour() == 0 && time.minute() == 0 ? Value() : time;
 }
 
 } // namespace
