@@ -2,8 +2,12 @@
 
 #include "data/Queries.h"
 #include "masterdata/stok/StokPickers.h"
+#include "vouchers/ScanCatcher.h"
 #include "vouchers/uFisKayit.h"
 #include "vouchers/uFisTahOdmKayit.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -12,6 +16,12 @@ const NumberFormat countFormat{0, 2};
 Query QryStokAdi(const Value& id)
 {
     return {"SELECT STOKADI FROM TBLSTOK WHERE ID = :SID", {{"SID", id}}};
+}
+
+std::optional<Record> findStok(const QString& code)
+{
+    const std::optional<Record> stok = DM->db.first(QryStokBarkodBul(code));
+    return stok ? stok : DM->db.first(QryStokQrKodBul(code));
 }
 
 Column birimColumn()
@@ -132,13 +142,36 @@ void TfrmFisKayit::txtBarKareKodKeyPress()
     txtBarKareKod->selectAll();
     if (code.isEmpty())
         return;
-    std::optional<Record> stok = DM->db.first(QryStokBarkodBul(code));
-    if (!stok)
-        stok = DM->db.first(QryStokQrKodBul(code));
-    if (!stok)
-        return;
-    appendLine(*stok);
-    txtBarKareKod->clear();
+    if (const std::optional<Record> stok = findStok(code)) {
+        appendLine(*stok);
+        txtBarKareKod->clear();
+    }
+}
+
+/// A pick leaves the focus on the new line's quantity, and a dialog on the button that opened it. A scan that arrives
+/// there goes to the barcode box all the same.
+void TfrmFisKayit::catchStrayScans()
+{
+    auto* catcher = new ScanCatcher(gbZemin);
+    catcher->isKnown = [](const QString& code) { return findStok(code).has_value(); };
+    catcher->onStart = [this] {
+        lineBeforeScan_ = grFisHrkt->isAncestorOf(focusWidget()) ? grFisHrkt->current() : std::nullopt;
+        if (const auto* cell = qobject_cast<NumberEdit*>(focusWidget()); cell && lineBeforeScan_)
+            lineBeforeScan_->set(grFisHrkt->currentField(), cell->value());
+    };
+    catcher->onScan = [this](const QString& code) {
+        if (lineBeforeScan_) {
+            QKeyEvent cancel(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(focusWidget(), &cancel);
+            if (*lineBeforeScan_ != grFisHrkt->current()) {
+                vtFisHrktBeforePost(DM->db, *turu_, *lineBeforeScan_);
+                grFisHrkt->setRecord(grFisHrkt->currentRow(), *lineBeforeScan_);
+            }
+        }
+        txtBarKareKod->setFocus();
+        txtBarKareKod->setText(code);
+        txtBarKareKodKeyPress();
+    };
 }
 
 void TfrmFisKayit::barStokSecClick()

@@ -42,6 +42,7 @@ TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId)
 
     txtBarKareKod->onEnter = [this] { txtBarKareKodKeyPress(); };
     txtBarKareKod->installEventFilter(this);
+    catchStrayScans();
     QPushButton* btnStoklar = button("btnStoklar", "Stok Ekle", "list-add", [this] { barStokSecClick(); });
     // The way from the barcode box leads straight to the quantity of the line just scanned.
     btnStoklar->setFocusPolicy(Qt::NoFocus);
@@ -193,6 +194,7 @@ void TfrmFisKayit::showKind()
         grFisHrkt->setColumnVisible(field, false);
     if (isNew())
         hideEmanetIscilik();
+    grFisHrkt->setFooterVisible(false);
     totals_->hide();
     lytKazancTutar->hide();
     pcFisAltBolum->setCurrentWidget(tsFisDetay);

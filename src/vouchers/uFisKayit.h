@@ -43,6 +43,7 @@ private:
     bool steerEnter(const std::string& field);
     void appendLine(const Record& stok);
     void txtBarKareKodKeyPress();
+    void catchStrayScans();
     void barStokSecClick();
     void addPayment(TahOdmTuru::Means means);
 
@@ -60,6 +61,8 @@ private:
     /// The voucher as this window last read it.
     StoredFis stored_;
     bool enterMovesOn_ = true;
+    /// The line being edited, with what had been typed into it, as it was before keys that may turn out to be a scan.
+    std::optional<Record> lineBeforeScan_;
 
     std::vector<QAction*> editingCommands_;
     std::vector<QAction*> paymentCommands_;

@@ -1,5 +1,6 @@
 #include "VoucherRowsTest.h"
 #include "vouchers/uFisKayit.h"
+#include "vouchers/uFisKayit.h"
 #include "vouchers/uFisList.h"
 
 namespace {
@@ -93,6 +94,19 @@ TEST_F(FisList, OpensVouchersAndOpeningsInTheirOwnForms)
 
     user.click(&frmMain, "barYeniEmanetGiris");
     EXPECT_EQ(child<QLineEdit>(shown<TfrmFisKayit>(), "txtIslemTipi")->text(), "Cari Emanet Giriş");
+}
+
+TEST_F(FisList, AConsignmentShowsItsLabourOnlyWhenOpenedFromTheRange)
+{
+    addFis("consignment", FisTipi::EmanetCikis, 0, "18:00");
+    for (const QString page : {"Tumu", "Gunluk"}) {
+        showPage("pcFis", "tsFis" + page);
+        grid("grFis" + page)->setCurrentRow(int(codes("grFis" + page).split(u' ').indexOf("consignment")));
+        user.click(&frmMain, "barDuzenle");
+        auto* form = shown<TfrmFisKayit>();
+        EXPECT_EQ(child<Grid>(form, "grFisHrkt")->isColumnVisible("ISCILIK"), page == "Tumu");
+        user.click(form, "barKapat");
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QKeyEvent>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -35,6 +37,17 @@ struct FisKayit : WithFisBooks<FormTest> {
         user.press("Space");
     }
 
+    /// Types with the pauses of a person; user.type() has none, like a scanner.
+    void typeByHand(const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, c == u'\n' ? int(Qt::Key_Return) : c.unicode(), {}, QString(c));
+            key.setTimestamp(clock += 200);
+            QSpontaneKeyEvent::setSpontaneous(&key);
+            qApp->notify(form->focusWidget(), &key);
+        }
+    }
+
     QString text(const char* editor) { return child<QLineEdit>(form, editor)->text(); }
 
     /// The commands that can be used.
@@ -51,6 +64,7 @@ struct FisKayit : WithFisBooks<FormTest> {
     QPointer<TfrmFisKayit> form;
     Grid* lines = nullptr;
     Grid* payments = nullptr;
+    quint64 clock = 0;
 };
 
 TEST_F(FisKayit, EveryScanGivesALineAndLeavesTheFocusInTheBox)
@@ -74,6 +88,92 @@ TEST_F(FisKayit, EveryScanGivesALineAndLeavesTheFocusInTheBox)
     user.type("99999999\n");
     EXPECT_EQ(user.message(), "Miktar veya tutar hesaplanamayacak kadar büyük...");
     EXPECT_EQ(text("txtKalanTutar"), "54.000,00 ₺");
+}
+
+TEST_F(FisKayit, AScanGivesALineWhereverTheFormHasLeftTheFocus)
+{
+    execute("UPDATE TBLKASA SET KASAADI = '8. KASA'");
+    create(Satis);
+    const auto pickCoin = [&] {
+        user.press("F9");
+        user.type("çeyrek altın\n");
+    };
+    pickCoin();
+    user.type("8691\n");
+    pickCoin();
+    typeByHand("3");
+    user.type("8691\n");
+    pickCoin();
+    user.type("8690000000017\n");
+    EXPECT_EQ(focusedName() + text("txtBarKareKod"), "txtBarKareKod8690000000017");
+    pickCoin();
+    typeByHand("8691\n");
+    EXPECT_EQ(columnTexts(lines, "TOPMIKTAR"), QStringList({"1", "10,5", "3", "10,5", "1", "8.691"}));
+
+    user.fill(form, "txtBarKareKod", "86911\n");
+    goTo(lines, 6, "KASAID");
+    user.type("8691\n");
+    EXPECT_EQ(lines->text(6, "KASAID"), "");
+    for (const char* control : {"cxButton1", "btnCariSec", "txtSecilenCari", "chkFisBeklemede", "grTahOdm"}) {
+        const int before = lines->rowCount();
+        child<QWidget>(form, control)->setFocus();
+        user.type("8691 \n");
+        EXPECT_EQ(lines->rowCount(), before + 1) << control;
+        EXPECT_EQ(focusedName(), "txtBarKareKod") << control;
+    }
+    EXPECT_FALSE(child<QCheckBox>(form, "chkFisBeklemede")->isChecked());
+}
+
+TEST_F(FisKayit, ABackdatedSaleGoesToThePickedAccountInLira)
+{
+    const int other = addCari("MEHMET KAYA");
+    create(Satis);
+    user.press("F11");
+    user.type("mehmet\n\n");
+    user.type("8691\n");
+    EXPECT_TRUE(child<DateEdit>(form, "txtFisTarih")->isReadOnly());
+    user.click(form, "chkAktifPasif");
+    user.fill(form, "txtFisTarih", "05.03.2025");
+    user.fill(form, "txtFisSaat", "0000");
+    user.click(form, "chkCariHsbTLAktar");
+    EXPECT_EQ(commands(), "Kaydet StokSec CariSec FisOnizle FisYazdir Kapat");
+    EXPECT_FALSE(child<QCheckBox>(form, "chkFisBeklemede")->isEnabled());
+    user.press("F2");
+    EXPECT_EQ(row("SELECT CARIID, TARIH, SAAT, FISTLHESAPLIID FROM TBLFIS"),
+              QString::number(other) + "|05.03.2025|null|1");
+    EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
+}
+
+TEST_F(FisKayit, AVoucherAbandonedWithoutLinesCanStillBeMendedOrRemoved)
+{
+    FisInput input = twoLines(Satis);
+    input.lines.pop_back();
+    input.tlAktar = true;
+    const int id = save(input);
+    const QString posted = totals();
+    const auto abandon = [&] {
+        open(Mode::Edit, id);
+        user.type("8693\n");
+        remove(lines, 0);
+        user.click(form, "barKapat");
+        // The total in lira stays with the header until that is saved or deleted.
+        EXPECT_EQ(totals(), "cari 15|21000|0");
+    };
+    abandon();
+    run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), posted);
+
+    abandon();
+    run(binFis, live(id));
+    EXPECT_EQ(totals(), "");
+    run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), posted);
+
+    abandon();
+    run(eraseFis, binned(id));
+    EXPECT_EQ(totals(), "");
+    EXPECT_EQ(count("TBLFIS") + count("TBLCARIURUNHRKT"), 0);
+    EXPECT_EQ(user.messages().size(), 3);
 }
 
 TEST_F(FisKayit, ASaleOnAccountIsPickedPartlyPaidSavedAndEdited)
