@@ -1,6 +1,5 @@
 #include "VoucherRowsTest.h"
 #include "vouchers/uFisKayit.h"
-#include "vouchers/uFisKayit.h"
 #include "vouchers/uFisList.h"
 
 namespace {
