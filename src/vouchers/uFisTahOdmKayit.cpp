@@ -20,7 +20,7 @@ TfrmFisTahOdmKayit::TfrmFisTahOdmKayit(const FisTuru& turu, TahOdmTuru::Means me
                           : new LookupEdit("txtHSecilenBnkHsp", QryBnkHspLkp2(), "HESAPADI");
     txtSecilen->setValue(isKasa() ? DM->login.VarsayilanKasaID : DM->login.VarsayilanBnkHspID);
     txtSecilen->setMinimumWidth(280);
-    txtSecilen->setSwallowsArrows();
+    txtSecilen->setSwallowsArrows(true);
     txtStok = fixedLookup("StokSecilenStok", QryStokLkp2({}), "STOKADI", "STOKID");
     txtAdeti = figure("Adeti", formats::amount, "ADETI");
     txtGrami = figure("Grami", formats::amount, "GRAMI");
