@@ -83,11 +83,6 @@ Query QryCariIdBul(int id)
     return {selectCari() + "WHERE c.ID = :CID", {{"CID", id}}};
 }
 
-Query QryCariLkp2()
-{
-    return QryCariList(1);
-}
-
 Query QryKasaLkp2()
 {
     return {"SELECT k.*, u.KULLANICIADI FROM TBLKASA k LEFT JOIN TBLKULLANICI u ON u.ID = k.KULLANICIID ORDER BY k.ID"};

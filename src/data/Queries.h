@@ -14,7 +14,6 @@ Query QryStokGrup();
 
 /// Accounts: all for a null `apid`, the active for 1, the passive for 0.
 Query QryCariList(const Value& apid);
-Query QryCariLkp2();
 /// One account, active or not, with the columns of QryCariList.
 Query QryCariIdBul(int id);
 Query QryKasaLkp2();

@@ -15,7 +15,7 @@ class TransactionHandle;
 
 class DatabaseError : public Error {
 public:
-    enum class Cause { Other, ConnectionLost, LockTimeout };
+    enum class Cause { Other, ConnectionLost };
 
     explicit DatabaseError(const QString& text, Cause cause = Cause::Other) : Error(text), cause(cause) {}
     Cause cause;

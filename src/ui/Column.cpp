@@ -43,11 +43,6 @@ Column Column::wide(int pixels) const
     return changed(*this, &Column::width, pixels);
 }
 
-Column Column::withZeros() const
-{
-    return changed(*this, &Column::showsZero, true);
-}
-
 Column Column::shownAs(std::function<QString(const Value&)> text) const
 {
     return changed(*this, &Column::show, std::move(text));

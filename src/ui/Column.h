@@ -19,7 +19,6 @@ struct Column {
     bool isAveraged = false;
     bool isEditable = false;
     bool isCentered = false;
-    bool showsZero = false;
     NumberFormat format;
     std::optional<NumberFormat> footerFormat;
     int maxTypedLength = 0;
@@ -37,8 +36,6 @@ struct Column {
     /// For number and look-up columns of rows held in memory.
     Column editable(int maxLength = 0) const;
     Column wide(int pixels) const;
-    /// A zero is an empty cell unless this is asked for.
-    Column withZeros() const;
     Column shownAs(std::function<QString(const Value&)> text) const;
 };
 

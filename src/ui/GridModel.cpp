@@ -343,8 +343,8 @@ QString GridModel::cellText(int source, int column) const
         return described.show(value);
     switch (described.kind) {
     case Column::Kind::Number: {
-        const bool blank = !described.showsZero && value.toDecimal().rounded(described.format.maxDecimals).isZero();
-        return value.isNull() || blank ? QString() : described.format(value.toDecimal());
+        const bool blank = value.toDecimal().rounded(described.format.maxDecimals).isZero();
+        return blank ? QString() : described.format(value.toDecimal());
     }
     case Column::Kind::Check:
         return value.toBool() ? "Evet" : "Hayır";
