@@ -47,14 +47,12 @@ void OwnerRecordForm::setFields(std::vector<lay::Field> fields)
 
 QLayout* OwnerRecordForm::withDefinitions(LookupEdit* editor, const QString& buttonName, Definition kind)
 {
-    QPushButton* add = button(buttonName, {}, "list-add", [this, editor, kind] {
+    QPushButton* add = sideButton(buttonName, "Tanımlardan Seç", "list-add", [this, editor, kind] {
         Windows::instance().pickDefinition(this, kind, [editor](int id) {
             editor->setValue(id);
             editor->setFocus();
         });
     });
-    add->setToolTip("Tanımlardan Seç");
-    add->setFocusPolicy(Qt::NoFocus);
     return lay::row({lay::grow(editor), add});
 }
 

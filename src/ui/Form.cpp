@@ -139,6 +139,15 @@ QPushButton* Form::button(const QString& name, const QString& caption, const QSt
     return result;
 }
 
+QPushButton* Form::sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler)
+{
+    QPushButton* result = button(name, {}, icon, std::move(handler));
+    result->setToolTip(hint);
+    result->setFocusPolicy(Qt::TabFocus);
+    result->setProperty(TDosMove::passedBy, true);
+    return result;
+}
+
 void Form::runCommand(const Handler& handler)
 {
     // A closed form lives on until the event loop frees it, and a key that was waiting must not save it again.

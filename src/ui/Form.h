@@ -42,6 +42,8 @@ protected:
     QToolBar* toolBar() const { return toolBar_; }
     /// A button of the panel; its handler runs like a command's.
     QPushButton* button(const QString& name, const QString& caption, const QString& icon, Handler handler);
+    /// A button beside an editor. Tab reaches it; Enter and the arrows pass it by.
+    QPushButton* sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler);
 
     void setContent(QLayout* content);
     void setClosesOnEscape() { closesOnEscape_ = true; }

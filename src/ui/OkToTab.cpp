@@ -30,6 +30,11 @@ bool TDosMove::eventFilter(QObject* form, QEvent* event)
     if (!forward && !back)
         return false;
     QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
-    QCoreApplication::sendEvent(form, &tab);
+    const QWidget* const start = static_cast<QWidget*>(form)->focusWidget();
+    const QWidget* reached = nullptr;
+    do {
+        QCoreApplication::sendEvent(form, &tab);
+        reached = static_cast<QWidget*>(form)->focusWidget();
+    } while (reached && reached != start && reached->property(passedBy).toBool());
     return true;
 }

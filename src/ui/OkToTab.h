@@ -9,6 +9,9 @@ class TDosMove : public QObject {
 public:
     enum Option { moEnter = 1, moUpDn = 2 };
 
+    /// Set this property on a control to leave it to the Tab key.
+    static constexpr const char* passedBy = "passedBy";
+
     explicit TDosMove(QWidget* form);
 
     bool Active = true;

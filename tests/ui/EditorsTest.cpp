@@ -12,7 +12,8 @@ public:
         addCommand(
             "barKaydet", "Kaydet", "document-save", [this] { saved << weight->shownText() + u' ' + date->text(); },
             Qt::Key_F2);
-        setContent(lay::fields({{"Ad", name}, {"Gram", weight}, {"Tarih", date}, {"Saat", time}, {"Grup", group}}));
+        QLayout* nameRow = lay::row({name, sideButton("side", "Yan", "list-add", [this] { saved << "side"; })});
+        setContent(lay::fields({{"Ad", nameRow}, {"Gram", weight}, {"Tarih", date}, {"Saat", time}, {"Grup", group}}));
         showFloating(nullptr);
     }
 
@@ -42,6 +43,15 @@ TEST_F(Editors, AFormIsFilledWithEnterAndTheArrows)
     EXPECT_TRUE(form->group->isEmpty());
     user.press("Up");
     EXPECT_EQ(focusedName(), "time");
+}
+
+TEST_F(Editors, AButtonBesideAnEditorIsReachedByTabAlone)
+{
+    user.type("\n");
+    user.press("Up");
+    EXPECT_EQ(focusedName(), "name");
+    user.type("\t\n");
+    EXPECT_EQ(form->saved, QStringList{"side"});
 }
 
 TEST_F(Editors, ANumberShowsItsFormatButIsEditedBare)

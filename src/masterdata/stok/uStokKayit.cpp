@@ -50,14 +50,6 @@ TfrmStokKayit::TfrmStokKayit() : RecordForm("frmStokKayit", "Stok Kayıt")
     on(txtGrup, &QLineEdit::textChanged, [this] { txtHesaplamaTipi->setCode(int(unitOfStokGrup(txtGrup->text()))); });
 }
 
-QPushButton* TfrmStokKayit::sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler)
-{
-    QPushButton* result = button(name, {}, icon, std::move(handler));
-    result->setToolTip(hint);
-    result->setFocusPolicy(Qt::NoFocus);
-    return result;
-}
-
 QLayout* TfrmStokKayit::codeRow(const KodTuru& kind, TextEdit* editor, const CodeButtons& names)
 {
     // A label shows the item as it is stored, so that it never carries a code that no scan would find.

@@ -21,8 +21,6 @@ private:
 
     void load() override;
     Stok readEditors() const;
-    /// A button beside an editor. Enter passes it by.
-    QPushButton* sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler);
     QLayout* codeRow(const KodTuru& kind, TextEdit* editor, const CodeButtons& names);
 
     void barKaydetClick();
