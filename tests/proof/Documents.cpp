@@ -22,9 +22,14 @@ constexpr int currencies[] = {10, 11, 12};
 
 int addOwner(Transaction& tx, const Ledger& ledger)
 {
-    Record columns = ledger == ledgers::cari   ? Record{{"KOD", NextCariCode(tx)}, {"CARITIPIID", 1}}
-                     : ledger == ledgers::kasa ? Record{{"KASAKOD", NextKasaCode(tx)}}
-                                               : Record{{"BNKHSPKOD", NextBnkHspCode(tx)}, {"BANKAID", 1}};
+    // Not with "?:": when a value throws there, the code of GCC 12 destroys a field that is out of scope.
+    Record columns;
+    if (ledger == ledgers::cari)
+        columns = {{"KOD", NextCariCode(tx)}, {"CARITIPIID", 1}};
+    else if (ledger == ledgers::kasa)
+        columns = {{"KASAKOD", NextKasaCode(tx)}};
+    else
+        columns = {{"BNKHSPKOD", NextBnkHspCode(tx)}, {"BANKAID", 1}};
     return tx.insert(ledger.ownerTable, columns.set(ledger.ownerName, "ÇARŞI"));
 }
 
