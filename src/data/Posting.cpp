@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int descriptionWidth = 200;
-
 /// Adds to the two sides of a total and renews their difference. ROUND only removes the dust of binary fractions.
 QString addToTotals(const QString& table, const QString& plus, const QString& minus, const QString& difference)
 {
@@ -48,7 +46,7 @@ void complete(Record& columns)
     if (!columns.has("DONEMID"))
         columns.set("DONEMID", DM->login.AktifDonemID);
     if (const Value* description = columns.find("ACIKLAMA"); description && !description->isNull())
-        columns.set("ACIKLAMA", description->toString().left(descriptionWidth));
+        columns.set("ACIKLAMA", storedDescription(*description));
 }
 
 void moveCounters(Transaction& tx, const StockEffect& effect, int sign)
@@ -67,6 +65,12 @@ void moveCounters(Transaction& tx, const StockEffect& effect, int sign)
 }
 
 } // namespace
+
+QString storedDescription(const Value& text)
+{
+    constexpr int columnWidth = 200;
+    return text.toString().left(columnWidth);
+}
 
 Value storedTime(QTime time)
 {

@@ -13,6 +13,8 @@
 inline constexpr Changes balanceChanges =
     Changed::Cari | Changed::Kasa | Changed::BnkHsp | Changed::Stok | Changed::StokUrun;
 
+/// The value of ACIKLAMA: a generated text may be longer than its column.
+QString storedDescription(const Value& text);
 /// The value of SAAT: "00:00" means that the document has no time.
 Value storedTime(QTime time);
 

@@ -30,7 +30,5 @@ void SecForm::pick()
     const std::optional<Record> row = grid_->current();
     if (!row || !isVisible())
         return;
-    close();
-    parentWidget()->activateWindow();
-    guarded(parentWidget(), [&] { VeriAl(*row); });
+    closeAndHandBack([&] { VeriAl(*row); });
 }

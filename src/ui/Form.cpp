@@ -161,6 +161,13 @@ void Form::runCommand(const Handler& handler)
     guarded(this, handler);
 }
 
+void Form::closeAndHandBack(const Handler& handler)
+{
+    close();
+    parentWidget()->activateWindow();
+    guarded(parentWidget(), handler);
+}
+
 void Form::setContent(QLayout* content)
 {
     content->setContentsMargins(10, 8, 10, 8);

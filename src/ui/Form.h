@@ -45,6 +45,9 @@ protected:
     /// A button beside an editor. Tab reaches it; Enter and the arrows pass it by.
     QPushButton* sideButton(const QString& name, const QString& hint, const QString& icon, Handler handler);
 
+    /// Ends a picker. `handler` runs with the opener active again, so that it may set the focus there.
+    void closeAndHandBack(const Handler& handler);
+
     void setContent(QLayout* content);
     void setClosesOnEscape() { closesOnEscape_ = true; }
 

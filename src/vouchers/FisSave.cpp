@@ -83,8 +83,7 @@ Record lineColumns(int fisId, const Record& line)
 
 Record paymentColumns(int fisId, const Record& row)
 {
-    constexpr int descriptionWidth = 200;
-    Record columns{{"FISID", fisId}, {"ACIKLAMA", row["ACIKLAMA"].toString().left(descriptionWidth)}};
+    Record columns{{"FISID", fisId}, {"ACIKLAMA", storedDescription(row["ACIKLAMA"])}};
     for (const char* column : {"KASAID", "BNKHSPID"})
         columns.set(column, Value::orNull(row[column].toInt()));
     for (const char* column : {"STOKID", "URUNID", "HESAPBIRIMID", "ISLEMTIPIID"})

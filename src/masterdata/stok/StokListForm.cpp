@@ -87,9 +87,7 @@ void StokListForm::barKaydiAlClick()
     const int id = grList->currentId();
     if (id == 0 || !isVisible())
         return;
-    close();
-    parentWidget()->activateWindow();
-    guarded(parentWidget(), [&] { VeriAl_(id); });
+    closeAndHandBack([&] { VeriAl_(id); });
 }
 
 bool StokListForm::eventFilter(QObject* watched, QEvent* event)
