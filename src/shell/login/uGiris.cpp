@@ -2,6 +2,7 @@
 
 #include "data/Queries.h"
 #include "data/Seed.h"
+#include "data/Upgrade.h"
 #include "data/uDm.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -202,6 +203,7 @@ bool TfrmGiris::connectToBooks()
         return false;
     }
     try {
+        upgradeBooks(DM->db);
         seedBaseTables(DM->db);
     } catch (const Error& error) {
         DM->db.close();

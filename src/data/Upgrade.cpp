@@ -1,0 +1,45 @@
+#include "data/Upgrade.h"
+
+namespace {
+
+/// Columns that the template has and older books lack, in the order in which they were added.
+constexpr struct {
+    const char* table;
+    const char* column;
+    const char* type;
+} addedColumns[] = {
+    // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
+    {"TBLFIS", "KARSIFIRID", "DZERO"},
+    // A row that went to the recycle bin on its own, and not with its voucher.
+    {"TBLFISHRKT", "AYRISILINDIID", "DZERO"},
+    {"TBLFISTAHODM", "AYRISILINDIID", "DZERO"},
+};
+
+bool hasColumn(Reader& db, const QString& table, const QString& column)
+{
+    return db.exists({"SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C",
+                      {{"T", table}, {"C", column}}});
+}
+
+/// Before the column existed, every binned row of a live voucher had gone to the bin on its own.
+void markRowsBinnedAlone(Transaction& tx, const QString& table)
+{
+    tx.execute({"UPDATE " + table +
+                " r SET r.AYRISILINDIID = 1 WHERE r.SILINDIID = 1 AND EXISTS (SELECT 1 FROM TBLFIS f WHERE f.ID = "
+                "r.FISID AND f.SILINDIID = 0)"});
+}
+
+} // namespace
+
+void upgradeBooks(Connection& db)
+{
+    for (const auto& added : addedColumns) {
+        if (hasColumn(db, added.table, added.column))
+            continue;
+        db.write([&](Transaction& tx) {
+            tx.execute({QString("ALTER TABLE %1 ADD %2 %3").arg(added.table, added.column, added.type)});
+        });
+        if (QString(added.column) == "AYRISILINDIID")
+            db.write([&](Transaction& tx) { markRowsBinnedAlone(tx, added.table); });
+    }
+}
