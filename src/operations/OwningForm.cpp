@@ -79,10 +79,10 @@ void showOwningForm(QWidget* owner, const Ledger& ledger, int movementId, Mode m
     }
 }
 
-void showVoucher(QWidget* owner, int fisId, Mode mode)
+void showVoucher(QWidget* owner, int fisId, Mode mode, BinEntry binEntry)
 {
     if (DM->db.row("TBLFIS", fisId)["FISTIPIID"] == StokAcilis)
         showStokAcilis(owner, fisId, mode);
     else
-        showRecord<TfrmFisKayit>(owner, mode, fisId);
+        showRecord<TfrmFisKayit>(owner, mode, fisId, FisTipi::Satis, 0, binEntry);
 }

@@ -10,12 +10,35 @@
 /// The values of SILINDIID.
 enum class FisRows { Live = 0, Binned = 1 };
 
+/// Which of a voucher's rows in the recycle bin a window holds. A line or payment row that was removed on its own is
+/// an entry of its own there: it goes neither with the voucher's "Fişi Sil" nor with its "Geri Yükle".
+struct BinEntry {
+    enum Kind {
+        /// The rows that went to the bin with the voucher.
+        WithVoucher,
+        /// Every binned row, as the final delete of a binned voucher takes them all.
+        All,
+        Line,
+        Payment,
+    };
+    Kind kind = WithVoucher;
+    /// The line or payment row.
+    int rowId = 0;
+
+    bool operator==(const BinEntry&) const = default;
+};
+
 /// A voucher's header, with either its live rows or those in the recycle bin.
 struct StoredFis {
     /// Empty for a voucher that has not been saved yet.
     Record header;
     std::vector<Record> lines;
     std::vector<Record> payments;
+    /// Which binned rows these are; nothing for live ones.
+    BinEntry entry;
+    /// Every row of the voucher that is in the bin, by ID (payment rows negative): a window that holds one entry is
+    /// stale once another has come or gone.
+    std::vector<Record> inBin;
 
     int id() const { return header.isEmpty() ? 0 : header["ID"].toInt(); }
     bool isOnHold() const { return !header.isEmpty() && header["FISDURUMID"] == FisDurum::Beklemede; }
@@ -24,7 +47,7 @@ struct StoredFis {
 };
 
 /// Throws when the voucher is gone.
-StoredFis loadFis(Reader& db, int id, FisRows rows = FisRows::Live);
+StoredFis loadFis(Reader& db, int id, FisRows rows = FisRows::Live, BinEntry entry = {});
 /// Throws unless `loaded` is still what is stored, and is in a state to be worked on: a live voucher, or rows in the
 /// bin.
 void requireAsLoaded(Reader& db, const StoredFis& loaded, FisRows rows);
@@ -43,8 +66,8 @@ struct FisInput {
     bool beklemede = false;
     /// The account gets the total in lira, in place of the goods.
     bool tlAktar = false;
-    /// The header's profit; without one, that of the lines.
-    std::optional<Decimal> kazanc;
+    /// "Karı Sıfırla": the header's profit is 0 whatever the lines earn.
+    bool karSifir = false;
     /// All the saved rows, and the new ones.
     std::vector<Record> lines;
     std::vector<Record> payments;
@@ -62,18 +85,28 @@ struct LineRefusal : Refusal {
 /// Throws the Refusal of the first rule that the input breaks.
 void checkFis(const FisInput& input);
 
+/// The header's total, profit and status (FISTUTAR, KAZANCTUTAR, FISDURUMID) that these live rows call for. Throws
+/// the save's Refusal when the payment rows do not fit the voucher.
+Record fisTotals(const FisInput& input);
+/// Brings a live voucher's header, and its transfer in lira, to what its live rows now call for. Every command that
+/// changes a saved voucher's rows calls it in its own transaction, so the header never waits for a later save.
+/// `header` is the row as it stands in `tx`.
+void settleFis(Transaction& tx, const Record& header);
+
 /// Checks, saves and posts; returns the voucher's ID. For a new voucher `loaded` is empty.
 int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input);
 
 /// These three take the live rows, take their postings back and put them into the recycle bin.
 void binFis(Transaction& tx, const StoredFis& loaded);
-/// The header goes with its last line, unless the window holds unsaved lines that are to take its place.
-void binFisHrkt(Transaction& tx, const StoredFis& loaded, int lineId, bool hasUnsavedLines = false);
+/// The header goes with its last line. A window that holds new lines to take its place leaves the last one to the save.
+void binFisHrkt(Transaction& tx, const StoredFis& loaded, int lineId);
+/// Refused where it would leave a cash voucher unpaid: there the save that replaces a row removes it.
 void binFisTahOdm(Transaction& tx, const StoredFis& loaded, int paymentId);
 /// Lines stay for as long as something has been paid for them.
 void requireNoPayments(const std::vector<Record>& payments);
 
-/// These two take the rows in the recycle bin.
+/// These two take the rows in the recycle bin that `loaded` holds. A row that went on its own comes back only to a
+/// live voucher, and only while the voucher is not paid more than its total.
 void restoreFis(Transaction& tx, const StoredFis& loaded);
-/// The header is removed too when no live line remains.
+/// The header is removed too when no row of the voucher remains, live or binned.
 void eraseFis(Transaction& tx, const StoredFis& loaded);

@@ -5,9 +5,11 @@
 
 namespace {
 
-Query QryFisteSilinmediBul(int id)
+/// Whether any row of the voucher is left, live or in the recycle bin.
+Query QryFisteKayitBul(int id)
 {
-    return {"SELECT ID FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 0", {{"FID", id}}};
+    return {"SELECT 1 FROM TBLFISHRKT WHERE FISID = :FID UNION ALL SELECT 1 FROM TBLFISTAHODM WHERE FISID = :FID",
+            {{"FID", id}}};
 }
 
 const Record& rowWithId(const std::vector<Record>& rows, int id)
@@ -18,9 +20,15 @@ const Record& rowWithId(const std::vector<Record>& rows, int id)
     return *found;
 }
 
-void flag(Transaction& tx, const QString& table, const Record& row, FisRows state)
+/// `alone` tells a row that goes to the bin by itself from one that goes with its voucher.
+void flag(Transaction& tx, const QString& table, const Record& row, FisRows state, bool alone = false)
 {
-    tx.update(table, row["ID"].toInt(), {{"SILINDIID", state}});
+    tx.update(table, row["ID"].toInt(), {{"SILINDIID", state}, {"AYRISILINDIID", alone}});
+}
+
+void flagHeader(Transaction& tx, const StoredFis& fis, FisRows state)
+{
+    tx.update("TBLFIS", fis.id(), {{"SILINDIID", state}});
 }
 
 /// The total in lira belongs to the header, and goes wherever that goes.
@@ -36,15 +44,17 @@ void binRows(Transaction& tx, const StoredFis& fis, const std::vector<Record>& l
     FisPosting posting(tx, fis.header);
     for (const Record& row : payments) {
         posting.binPayment(row);
-        flag(tx, "TBLFISTAHODM", row, FisRows::Binned);
+        flag(tx, "TBLFISTAHODM", row, FisRows::Binned, !withHeader);
     }
     for (const Record& line : lines) {
         posting.binLine(line);
-        flag(tx, "TBLFISHRKT", line, FisRows::Binned);
+        flag(tx, "TBLFISHRKT", line, FisRows::Binned, !withHeader);
     }
     if (withHeader) {
         stepTransfer(tx, fis, binMovement);
-        flag(tx, "TBLFIS", fis.header, FisRows::Binned);
+        flagHeader(tx, fis, FisRows::Binned);
+    } else {
+        settleFis(tx, fis.header);
     }
 }
 
@@ -56,11 +66,11 @@ void binFis(Transaction& tx, const StoredFis& loaded)
     binRows(tx, loaded, loaded.lines, loaded.payments, true);
 }
 
-void binFisHrkt(Transaction& tx, const StoredFis& loaded, int lineId, bool hasUnsavedLines)
+void binFisHrkt(Transaction& tx, const StoredFis& loaded, int lineId)
 {
     requireAsLoaded(tx, loaded, FisRows::Live);
     requireNoPayments(loaded.payments);
-    binRows(tx, loaded, {rowWithId(loaded.lines, lineId)}, {}, loaded.lines.size() == 1 && !hasUnsavedLines);
+    binRows(tx, loaded, {rowWithId(loaded.lines, lineId)}, {}, loaded.lines.size() == 1);
 }
 
 void binFisTahOdm(Transaction& tx, const StoredFis& loaded, int paymentId)
@@ -72,6 +82,8 @@ void binFisTahOdm(Transaction& tx, const StoredFis& loaded, int paymentId)
 void restoreFis(Transaction& tx, const StoredFis& loaded)
 {
     requireAsLoaded(tx, loaded, FisRows::Binned);
+    if (loaded.isBinned() && loaded.entry.kind != BinEntry::WithVoucher)
+        throw Refusal("Fiş Geri Dönüşüm Kutusunda. Önce fişin kendisini geri yükleyiniz...");
     FisPosting posting(tx, loaded.header);
     for (const Record& row : loaded.payments) {
         posting.restorePayment(row);
@@ -81,14 +93,16 @@ void restoreFis(Transaction& tx, const StoredFis& loaded)
         posting.restoreLine(line);
         tx.update("TBLFISHRKT", line["ID"].toInt(),
                   {{"SILINDIID", FisRows::Live},
+                   {"AYRISILINDIID", 0},
                    {"CARIURUNHRKTID", line["CARIURUNHRKTID"]},
                    {"KASAURUNHRKTID", line["KASAURUNHRKTID"]},
                    {"BNKHSPURUNHRKTID", line["BNKHSPURUNHRKTID"]}});
     }
     if (loaded.isBinned()) {
         stepTransfer(tx, loaded, restoreMovement);
-        flag(tx, "TBLFIS", loaded.header, FisRows::Live);
+        flagHeader(tx, loaded, FisRows::Live);
     }
+    settleFis(tx, loaded.header.with({{"SILINDIID", FisRows::Live}}));
 }
 
 void eraseFis(Transaction& tx, const StoredFis& loaded)
@@ -103,9 +117,8 @@ void eraseFis(Transaction& tx, const StoredFis& loaded)
         posting.eraseLine(line);
         tx.remove("TBLFISHRKT", line["ID"].toInt());
     }
-    if (!tx.exists(QryFisteSilinmediBul(loaded.id()))) {
-        // A header is still live when its last line made room for one that was never saved.
-        stepTransfer(tx, loaded, loaded.isBinned() ? eraseMovement : removeMovement);
+    if (loaded.isBinned() && !tx.exists(QryFisteKayitBul(loaded.id()))) {
+        stepTransfer(tx, loaded, eraseMovement);
         tx.remove("TBLFIS", loaded.id());
     }
 }

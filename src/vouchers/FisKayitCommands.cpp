@@ -22,7 +22,7 @@ FisInput TfrmFisKayit::readEditors() const
             .vade = txtVadesi->value(),
             .beklemede = chkFisBeklemede->isChecked(),
             .tlAktar = chkCariHsbTLAktar->isChecked(),
-            .kazanc = chkKariHesaplama->isChecked() ? 0 : txtKazancTutar->value(),
+            .karSifir = chkKariHesaplama->isChecked(),
             .lines = grFisHrkt->records(),
             .payments = grTahOdm->records()};
 }
@@ -75,19 +75,28 @@ void TfrmFisKayit::barHareketSilClick()
     if (const int lineId = grFisHrkt->currentId()) {
         DM->login.require(Right::Sil);
         requireNoPayments(grTahOdm->records());
-        const bool hasUnsavedLines = grFisHrkt->rowCount() > int(stored_.lines.size());
+        // The last saved line that makes room for new ones leaves with the save that brings them, and stays if the
+        // window is closed without saving: a voucher is never left without a line.
+        const bool makesRoom = stored_.lines.size() == 1 && grFisHrkt->rowCount() > 1;
         const auto remove = [&](Transaction& tx) {
-            binFisHrkt(tx, stored_, lineId, hasUnsavedLines);
+            binFisHrkt(tx, stored_, lineId);
             return id();
         };
-        if (!writeAndReread(writes::erase, binChanges, remove))
+        if (makesRoom) {
+            requireNoPayments(stored_.payments);
+            if (!ask(this, writes::erase.question, writes::erase.questionCaption))
+                return;
+        } else if (!writeAndReread(writes::erase, binChanges, remove)) {
             return;
+        }
         if (stored_.isBinned())
             close();
     }
     grFisHrkt->removeRecord(row);
 }
 
+/// A cash voucher is paid in full at every moment, so there a saved row leaves only with the save that replaces it;
+/// closing the window without saving keeps it. Elsewhere the row goes to the bin at once.
 void TfrmFisKayit::grTahOdmSilClick()
 {
     const int row = grTahOdm->currentRow();
@@ -96,8 +105,14 @@ void TfrmFisKayit::grTahOdmSilClick()
         binFisTahOdm(tx, stored_, paymentId);
         return id();
     };
-    if (paymentId == 0 || writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove))
-        grTahOdm->removeRecord(row);
+    if (paymentId != 0 && !turu_->hasCari()) {
+        DM->login.require(writes::erase.right);
+        if (!ask(this, writes::erase.question, writes::erase.questionCaption))
+            return;
+    } else if (paymentId != 0 && !writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove)) {
+        return;
+    }
+    grTahOdm->removeRecord(row);
 }
 
 void TfrmFisKayit::barFisOnizleClick()

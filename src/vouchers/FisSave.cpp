@@ -3,34 +3,23 @@
 
 namespace {
 
-FisDurum statusOf(const FisInput& input)
-{
-    if (input.beklemede && !input.tlAktar && FisTuru::of(input.tipi).hasCari())
-        return FisDurum::Beklemede;
-    const Decimal paid = totalOf(input.payments, "TUTAR");
-    if (paid != 0 && paid == totalOf(input.lines, "NETTUTAR"))
-        return FisDurum::Kapali;
-    return paid > 0 ? FisDurum::Parcali : FisDurum::Acik;
-}
-
 Record headerColumns(const FisInput& input)
 {
     const FisTuru& turu = FisTuru::of(input.tipi);
-    return {{"DONEMID", 1},
-            {"CARIID", turu.hasCari() ? input.cariId : Value()},
-            {"TARIH", input.tarih},
-            {"SAAT", storedTime(input.saat)},
-            {"FISTIPIID", input.tipi},
-            {"ACIKLAMA", input.aciklama},
-            {"FISDURUMID", statusOf(input)},
-            {"EVRAKNO", input.evrakNo},
-            {"GCKODID", turu.direction},
-            {"ILGILINOT", input.ilgiliNot},
-            {"VADESI", input.vade},
-            {"VADEDRMID", input.vade.isValid()},
-            {"FISTUTAR", totalOf(input.lines, "NETTUTAR")},
-            {"FISTLHESAPLIID", input.tlAktar && turu.allowsTlAktar},
-            {"KAZANCTUTAR", input.kazanc.value_or(totalOf(input.lines, "KAZANCTUTAR"))}};
+    Record totals = fisTotals(input);
+    return totals.with({{"DONEMID", 1},
+                        {"CARIID", turu.hasCari() ? input.cariId : Value()},
+                        {"TARIH", input.tarih},
+                        {"SAAT", storedTime(input.saat)},
+                        {"FISTIPIID", input.tipi},
+                        {"ACIKLAMA", input.aciklama},
+                        {"EVRAKNO", input.evrakNo},
+                        {"GCKODID", turu.direction},
+                        {"ILGILINOT", input.ilgiliNot},
+                        {"VADESI", input.vade},
+                        {"VADEDRMID", input.vade.isValid()},
+                        {"FISTLHESAPLIID", input.tlAktar && turu.allowsTlAktar},
+                        {"KARSIFIRID", input.karSifir}});
 }
 
 std::vector<int> savedIds(const std::vector<Record>& rows)
@@ -41,6 +30,30 @@ std::vector<int> savedIds(const std::vector<Record>& rows)
             ids.push_back(row["ID"].toInt());
     }
     return ids;
+}
+
+/// The saved rows that the window has taken out, to go to the recycle bin with this save: a cash voucher's payment
+/// row, or the last line of a voucher, leaves only when something takes its place. The window cannot have brought
+/// back or reordered any of them.
+std::vector<Record> removedRows(const std::vector<Record>& loaded, const std::vector<Record>& input)
+{
+    const std::vector<int> kept = savedIds(input);
+    std::vector<Record> removed;
+    auto next = kept.begin();
+    for (const Record& row : loaded) {
+        if (next != kept.end() && *next == row["ID"].toInt())
+            ++next;
+        else
+            removed.push_back(row);
+    }
+    if (next != kept.end())
+        requireUnchanged(savedIds(loaded), kept);
+    return removed;
+}
+
+void binAlone(Transaction& tx, const QString& table, const Record& row)
+{
+    tx.update(table, row["ID"].toInt(), {{"SILINDIID", FisRows::Binned}, {"AYRISILINDIID", 1}});
 }
 
 /// The postings that stand were made for these, and an edit cannot move them elsewhere.
@@ -99,12 +112,27 @@ int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input)
 {
     if (loaded.id() != 0)
         requireAsLoaded(tx, loaded, FisRows::Live);
-    requireUnchanged(savedIds(loaded.lines), savedIds(input.lines));
-    requireUnchanged(savedIds(loaded.payments), savedIds(input.payments));
+    const std::vector<Record> removedLines = removedRows(loaded.lines, input.lines);
+    const std::vector<Record> removedPayments = removedRows(loaded.payments, input.payments);
+    if (!removedLines.empty())
+        requireNoPayments(loaded.payments);
     checkFis(input);
 
     const Record header = saveHeader(tx, loaded, input);
     const int fisId = header["ID"].toInt();
+
+    // What the removed rows posted, they posted under the header as it was.
+    if (!removedLines.empty() || !removedPayments.empty()) {
+        FisPosting before(tx, loaded.header);
+        for (const Record& row : removedPayments) {
+            before.binPayment(row);
+            binAlone(tx, "TBLFISTAHODM", row);
+        }
+        for (const Record& line : removedLines) {
+            before.binLine(line);
+            binAlone(tx, "TBLFISHRKT", line);
+        }
+    }
 
     // The movements of the goods keep a time of 00:00, which the header and the payments store as none.
     FisPosting goods(tx, header.with({{"SAAT", input.saat}}));
@@ -112,8 +140,10 @@ int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input)
     for (const Record& line : input.lines) {
         const int id = line["ID"].toInt();
         Record columns = lineColumns(fisId, line);
+        while (id != 0 && (*stored)["ID"].toInt() != id)
+            ++stored;
         if (id != 0 && !loaded.isOnHold())
-            goods.FisUpdate(*stored++, columns);
+            goods.FisUpdate(*stored, columns);
         else
             goods.FisInsert(columns);
         tx.save("TBLFISHRKT", id, columns);
@@ -129,4 +159,31 @@ int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input)
         money.postPayment(columns.with({{"ID", tx.insert("TBLFISTAHODM", columns)}}));
     }
     return fisId;
+}
+
+void settleFis(Transaction& tx, const Record& header)
+{
+    if (header["SILINDIID"] == FisRows::Binned)
+        return;
+    const RowSet rows = tx.select(
+        {"SELECT 0 AS PAYMENT, NETTUTAR, KAZANCTUTAR FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 0 UNION ALL "
+         "SELECT 1, TUTAR, 0 FROM TBLFISTAHODM WHERE FISID = :FID AND SILINDIID = 0",
+         {{"FID", header["ID"]}}});
+    StoredFis live{header};
+    for (const Record& row : rows.records()) {
+        if (row["PAYMENT"].toBool())
+            live.payments.push_back({{"TUTAR", row["NETTUTAR"]}});
+        else
+            live.lines.push_back(row);
+    }
+    const Record totals = fisTotals(FisInput::of(live));
+    const bool totalChanged = totals["FISTUTAR"].toDecimal() != header["FISTUTAR"].toDecimal();
+    if (!totalChanged && totals["KAZANCTUTAR"].toDecimal() == header["KAZANCTUTAR"].toDecimal() &&
+        totals["FISDURUMID"].toInt() == header["FISDURUMID"].toInt())
+        return;
+    tx.update("TBLFIS", header["ID"].toInt(), totals);
+    // The movements of a voucher keep a time of 00:00, which its header stores as none.
+    if (totalChanged && header["FISTLHESAPLIID"] == 1)
+        FisPosting(tx, header.with(totals).with({{"SAAT", header["SAAT"].isNull() ? QTime(0, 0) : header["SAAT"]}}))
+            .CariHsbTLAktar();
 }

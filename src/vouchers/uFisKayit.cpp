@@ -30,14 +30,16 @@ constexpr PaymentCommand paymentCommands[] = {
 
 } // namespace
 
-TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId)
-    : RecordForm("frmFisKayit", "Fiş Kayıt"), turu_(&FisTuru::of(tipi)),
+TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId, BinEntry binEntry)
+    : RecordForm("frmFisKayit", "Fiş Kayıt"), turu_(&FisTuru::of(tipi)), binEntry_(binEntry),
       txtSecilenCari(new LookupEdit("txtSecilenCari", QryCariList({}), "UNVANSIRKET"))
 {
     addCommands();
     setUpFisHrkt();
     setUpTahOdm();
     txtSecilenCari->setLocked(true);
+    // The profit is the lines' own, or none with "Karı Sıfırla": a typed figure would not follow the lines.
+    txtKazancTutar->setReadOnly(true);
     txtSecilenCari->setValue(turu_->hasCari() ? cariId : 0);
 
     txtBarKareKod->onEnter = [this] { txtBarKareKodKeyPress(); };
@@ -144,7 +146,11 @@ void TfrmFisKayit::load()
                    .aciklama = turu_->description});
     } else {
         const bool inBin = mode() == Mode::Restore || mode() == Mode::Erase;
-        stored_ = loadFis(DM->db, id(), inBin ? FisRows::Binned : FisRows::Live);
+        // Removing a binned voucher for good takes the rows that were removed from it one by one as well: they
+        // could never come back without it.
+        if (mode() == Mode::Erase && binEntry_.kind == BinEntry::WithVoucher)
+            binEntry_.kind = BinEntry::All;
+        stored_ = loadFis(DM->db, id(), inBin ? FisRows::Binned : FisRows::Live, binEntry_);
         const FisInput input = FisInput::of(stored_);
         turu_ = &FisTuru::of(input.tipi);
         showInput(input);
@@ -170,6 +176,7 @@ void TfrmFisKayit::showInput(const FisInput& input)
     txtVadesi->setValue(input.vade);
     chkFisBeklemede->setChecked(input.beklemede);
     chkCariHsbTLAktar->setChecked(input.tlAktar);
+    chkKariHesaplama->setChecked(input.karSifir);
 }
 
 /// Leaves out what the voucher's type has no use for.

@@ -12,7 +12,8 @@ class TfrmFisKayit : public RecordForm {
     Q_OBJECT
 public:
     /// The type and the account are those of a new voucher; a saved one brings its own.
-    explicit TfrmFisKayit(FisTipi tipi = FisTipi::Satis, int cariId = 0);
+    /// `binEntry` is what the restore and final-delete views hold.
+    explicit TfrmFisKayit(FisTipi tipi = FisTipi::Satis, int cariId = 0, BinEntry binEntry = {});
 
     /// For an opener that shows a saved consignment without its labour, as a new one is shown.
     void hideEmanetIscilik();
@@ -60,6 +61,7 @@ private:
     const FisTuru* turu_;
     /// The voucher as this window last read it.
     StoredFis stored_;
+    BinEntry binEntry_;
     bool enterMovesOn_ = true;
     /// The line being edited, with what had been typed into it, as it was before keys that may turn out to be a scan.
     std::optional<Record> lineBeforeScan_;

@@ -27,6 +27,13 @@ TEST_F(Audit, PassesSoundBooksAndNamesEachKindOfDamage)
         {"UPDATE TBLKASAURUNHRKT SET SILINDIID = 1 WHERE ID = 1", "broken pair: KASA 1"},
         {"UPDATE TBLCARIURUNHRKT SET CONVIRMANID = 1 WHERE ISLEMTIPIID = 15", "broken pair: CARI"},
         {"UPDATE TBLFIS SET KOD = 'FK0000000001' WHERE ID = 2", "duplicate code: FK0000000001"},
+        {"UPDATE TBLFIS SET FISTUTAR = FISTUTAR - 0.01 WHERE ID = 2", "wrong header: voucher 2 total"},
+        {"UPDATE TBLFIS SET KAZANCTUTAR = 1 WHERE ID = 2", "wrong header: voucher 2 profit"},
+        {"UPDATE TBLFIS SET FISDURUMID = 3 WHERE ID = (SELECT MIN(ID) FROM TBLFIS WHERE FISTIPIID = 62 AND SILINDIID = 0)",
+         "status"},
+        {"UPDATE TBLFIS SET FISDURUMID = 4 WHERE ID = (SELECT MIN(ID) FROM TBLFIS WHERE FISTIPIID = 62 AND SILINDIID = 0)",
+         "on hold"},
+        {"UPDATE TBLFIS SET FISTLHESAPLIID = 1 WHERE ID = 2", "wrong header: voucher 2 lira transfer"},
     };
     for (const auto& [damage, problem] : damages) {
         QStringList found;

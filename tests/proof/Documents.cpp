@@ -161,26 +161,84 @@ struct Clerk {
         };
         const auto removeLine = [=, *this](int id) {
             const StoredFis loaded = loadFis(db, id);
-            const bool hasUnsavedLines = dice.oneIn(4);
-            return call(binFisHrkt, loaded, oneOf(loaded.lines), hasUnsavedLines);
+            return call(binFisHrkt, loaded, oneOf(loaded.lines));
         };
         const auto removePayment = [=, *this](int id) {
             const StoredFis loaded = loadFis(db, id);
             return call(binFisTahOdm, loaded, oneOf(loaded.payments));
         };
+        // A cash voucher is paid in full at every moment: a payment row leaves with the save that replaces it.
+        const auto replacePayment = [*this](int id) {
+            const StoredFis loaded = loadFis(db, id);
+            FisInput input = FisInput::of(loaded);
+            if (!input.payments.empty())
+                input.payments.erase(input.payments.begin() + dice.between(0, int(input.payments.size()) - 1));
+            return saveVoucher(loaded, input);
+        };
+        // As the recycle bin opens it: a row that went on its own is an entry of its own, and the others are the
+        // voucher's. `single` picks such a row also where the voucher has its own entry.
+        const auto binEntry = [*this](int id, bool erasing, bool single) {
+            const bool whole = db.row("TBLFIS", id)["SILINDIID"] == FisRows::Binned;
+            const std::vector<Record> alone =
+                db.select({"SELECT 0 AS PAYMENT, ID FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 1 AND "
+                           "AYRISILINDIID = 1 UNION ALL SELECT 1, ID FROM TBLFISTAHODM WHERE FISID = :FID AND "
+                           "SILINDIID = 1 AND AYRISILINDIID = 1",
+                           {{"FID", id}}})
+                    .records();
+            if (alone.empty() || (whole && !single))
+                return BinEntry{erasing ? BinEntry::All : BinEntry::WithVoucher};
+            const Record row = dice.among(alone);
+            return BinEntry{row["PAYMENT"].toBool() ? BinEntry::Payment : BinEntry::Line, row["ID"].toInt()};
+        };
+        const auto restore = [=, *this](bool single) {
+            return [=, *this](int id) {
+                const StoredFis loaded = loadFis(db, id, FisRows::Binned, binEntry(id, false, single));
+                QString rule;
+                if (loaded.isBinned() && loaded.entry.kind != BinEntry::WithVoucher) {
+                    rule = "Fiş Geri Dönüşüm Kutusunda. Önce fişin kendisini geri yükleyiniz...";
+                } else if (loaded.entry.kind == BinEntry::Payment) {
+                    FisInput live = FisInput::of(loadFis(db, id));
+                    live.payments.insert(live.payments.end(), loaded.payments.begin(), loaded.payments.end());
+                    if (owing(live) < 0)
+                        rule = "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...";
+                }
+                Command command = call(restoreFis, loaded);
+                command.rule = rule;
+                return command;
+            };
+        };
+        const auto erase = [=, *this](bool single) {
+            return [=, *this](int id) {
+                return call(eraseFis, loadFis(db, id, FisRows::Binned, binEntry(id, true, single)));
+            };
+        };
 
         const QString paid = has("TBLFISTAHODM", FisRows::Live);
-        const QString inBin = has("TBLFISHRKT", FisRows::Binned) + " OR " + has("TBLFISTAHODM", FisRows::Binned);
+        const auto hasAlone = [](const char* table) {
+            return QString(
+                       "EXISTS (SELECT 1 FROM %1 r WHERE r.FISID = t.ID AND r.SILINDIID = 1 AND r.AYRISILINDIID = 1)")
+                .arg(table);
+        };
+        const QString alone = hasAlone("TBLFISHRKT") + " OR " + hasAlone("TBLFISTAHODM");
         std::vector<Action> actions{
             {"save", New, 4, create(false)},
             {"edit", Live, 2, edit(false)},
-            {"remove line", Live, 1, removeLine, has("TBLFISHRKT", FisRows::Live) + " AND NOT " + paid},
             {"bin", Live, 2, whole(binFis, FisRows::Live)},
-            {"restore", Binned, 1, whole(restoreFis, FisRows::Binned), inBin},
-            {"final delete", Binned, 1, whole(eraseFis, FisRows::Binned), inBin},
+            {"restore", Binned, 1, restore(false), "t.SILINDIID = 1"},
+            {"final delete", Binned, 1, erase(false), "t.SILINDIID = 1"},
+            {"final delete of a row", Binned, 2, erase(true), alone},
         };
-        if (turu.hasPayments() && !inLira)
-            actions.push_back({"remove payment", Live, turu.hasCari() ? 1 : 4, removePayment, paid});
+        // A cash voucher is always paid in full, so that a row of it never comes back from the bin, and a voucher
+        // that is paid keeps its lines.
+        if (turu.hasCari()) {
+            actions.push_back({"restore a row", Binned, 2, restore(true), alone});
+            actions.push_back(
+                {"remove line", Live, 3, removeLine, has("TBLFISHRKT", FisRows::Live) + " AND NOT " + paid});
+        }
+        if (turu.hasPayments() && !inLira && turu.hasCari())
+            actions.push_back({"remove payment", Live, 1, removePayment, paid});
+        if (!turu.hasCari())
+            actions.push_back({"replace payment", Live, 4, replacePayment, paid});
         if (turu.hasCari() && !inLira) {
             actions.push_back({"hold", New, 3, create(true)});
             actions.push_back({"release", Live, 1, edit(true), "t.SILINDIID = 0 AND t.FISDURUMID = 4"});

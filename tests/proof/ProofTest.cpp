@@ -94,7 +94,7 @@ protected:
 TEST_F(Proof, RandomWorkKeepsEveryTotalAndDeletingEverythingLeavesNothing)
 {
     stopForcingWrites();
-    const int commands = sized(2'500, 100'000);
+    const int commands = sized(4'000, 100'000);
     RandomWork work(dm.db, seed);
     work.write = [&](const RandomWork::Attempt& attempt) {
         // A fingerprint reads all the books, so large ones are only sampled.

@@ -93,6 +93,22 @@ half AS (
     UNION ALL
     SELECT 'BANK', ID, SILINDIID, CARIHRKTID, 'CARI', 0 FROM TBLBNKHSPURUNHRKT WHERE ISLEMTIPIID IN (33, 34, 35, 36)
 ),
+/* Each live voucher's header beside what its live rows add up to. */
+header AS (
+    SELECT f.ID, f.FISTIPIID AS tipi, f.FISDURUMID AS durum, COALESCE(f.FISTLHESAPLIID, 0) AS inLira,
+           f.KARSIFIRID AS zeroed, CAST(COALESCE(f.FISTUTAR, 0) AS NUMERIC(18, 4)) AS total,
+           CAST(f.KAZANCTUTAR AS NUMERIC(18, 4)) AS profit,
+           (SELECT COALESCE(ROUND(SUM(CAST(h.NETTUTAR AS NUMERIC(18, 4))), 2), 0)
+            FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID = 0) AS lines,
+           (SELECT COALESCE(ROUND(SUM(CAST(COALESCE(h.KAZANCTUTAR, 0) AS NUMERIC(18, 4))), 2), 0)
+            FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID = 0) AS earned,
+           (SELECT COALESCE(ROUND(SUM(CAST(p.TUTAR AS NUMERIC(18, 4))), 2), 0)
+            FROM TBLFISTAHODM p WHERE p.FISID = f.ID AND p.SILINDIID = 0) AS paid,
+           (SELECT COUNT(*) FROM TBLFISTAHODM p WHERE p.FISID = f.ID AND p.SILINDIID = 0) AS payments,
+           (SELECT CAST(m.BORCMIKTAR + m.ALACAKMIKTAR AS NUMERIC(18, 4))
+            FROM TBLCARIURUNHRKT m WHERE m.ID = f.FISTLCARIHRKTID AND m.SILINDIID = 0) AS transferred
+    FROM TBLFIS f WHERE f.SILINDIID = 0 AND f.FISTIPIID <> 9
+),
 code AS (
     SELECT HRKTKOD AS code, IIF(ISLEMTIPIID IN (11, 26, 38), 'opening of ' || ownerId, ledger || ID) AS holder FROM movement
     UNION ALL SELECT KOD, ID FROM TBLFIS
@@ -141,12 +157,12 @@ problem (text) AS (
     SELECT 'orphaned or half-binned payment: ' || p.ID
     FROM TBLFISTAHODM p LEFT JOIN TBLFIS f ON f.ID = p.FISID WHERE f.ID IS NULL OR f.SILINDIID > p.SILINDIID
 
-    /* A header stays live when its last line has made room for one that was then never saved. */
+    /* A live voucher has a live line, and one in the recycle bin took at least its last line there. */
     UNION ALL
     SELECT 'orphaned voucher: ' || f.ID
     FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID
     WHERE (f.CARIID > 0 AND c.ID IS NULL)
-       OR NOT EXISTS (SELECT 1 FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID + 0 >= f.SILINDIID)
+       OR NOT EXISTS (SELECT 1 FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID + 0 = f.SILINDIID)
 
     UNION ALL
     SELECT 'orphaned movement: ' || m.ledger || ' ' || m.ID
@@ -167,6 +183,23 @@ problem (text) AS (
     FROM (SELECT ledger, ID, otherLedger, otherId, SILINDIID, net, 1 AS n FROM half
           UNION ALL SELECT otherLedger, COALESCE(otherId, 0), ledger, ID, SILINDIID, net, -1 FROM half)
     GROUP BY ledger, ID, otherLedger, otherId, SILINDIID HAVING SUM(n) <> 0 OR SUM(net) <> 0
+
+    /* The status follows the payments as the save sets it; on hold nothing is paid, and a cash voucher is paid in full. */
+    UNION ALL
+    SELECT 'wrong header: voucher ' || ID || ' ' ||
+           CASE WHEN total <> lines THEN 'total'
+                WHEN profit <> IIF(zeroed = 1, 0, earned) THEN 'profit'
+                WHEN durum = 4 AND (tipi IN (61, 62) OR inLira = 1 OR payments > 0) THEN 'on hold'
+                WHEN durum <> 4 AND durum <> IIF(paid <> 0 AND paid = total, 2, IIF(paid > 0, 3, 1)) THEN 'status'
+                WHEN paid > total THEN 'overpaid'
+                WHEN tipi IN (61, 62) AND paid <> total THEN 'cash not paid in full'
+                ELSE 'lira transfer' END
+    FROM header
+    WHERE total <> lines OR profit <> IIF(zeroed = 1, 0, earned)
+       OR (durum = 4 AND (tipi IN (61, 62) OR inLira = 1 OR payments > 0))
+       OR (durum <> 4 AND durum <> IIF(paid <> 0 AND paid = total, 2, IIF(paid > 0, 3, 1)))
+       OR paid > total OR (tipi IN (61, 62) AND paid <> total)
+       OR (inLira = 1 AND (transferred IS NULL OR transferred <> total))
 
     UNION ALL
     SELECT 'duplicate code: ' || COALESCE(code, 'none')

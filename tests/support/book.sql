@@ -164,13 +164,15 @@ BEGIN
     /* A tenth of the items is opened on the first day, ten to a voucher. The last five vouchers are on hold. */
     i = 0;
     WHILE (i < items / 100 + 5) DO BEGIN
-        tip = IIF(i < items / 100, 9, 62);
+        tip = IIF(i < items / 100, 9, 3);
         gc = IIF(tip = 9, 1, 2);
         n = IIF(tip = 9, 10, 2);
         fis = GEN_ID(GEN_TBLFIS_ID, 1);
-        INSERT INTO TBLFIS (ID, DONEMID, KOD, TARIH, SAAT, FISTIPIID, ACIKLAMA, FISDURUMID, GCKODID, FISTUTAR, FISTLHESAPLIID)
-        VALUES (:fis, 1, 'FK' || LPAD(:fis, 10, '0'), CURRENT_DATE - IIF(:tip = 9, :days, 1), TIME '08:00' + :i, :tip,
-            TRIM(IIF(:tip = 9, 'Stok Açılış Fişi', 'Nakit Satış Fişi')), IIF(:tip = 9, 2, 4), :gc, :n * 15000, 0);
+        INSERT INTO TBLFIS (ID, DONEMID, CARIID, KOD, TARIH, SAAT, FISTIPIID, ACIKLAMA, FISDURUMID, GCKODID, FISTUTAR,
+            FISTLHESAPLIID)
+        VALUES (:fis, 1, IIF(:tip = 9, NULL, 1), 'FK' || LPAD(:fis, 10, '0'), CURRENT_DATE - IIF(:tip = 9, :days, 1),
+            TIME '08:00' + :i, :tip, TRIM(IIF(:tip = 9, 'Stok Açılış Fişi', 'Cari Satış Fişi')), IIF(:tip = 9, 2, 4), :gc,
+            :n * 15000, 0);
         INSERT INTO TBLFISHRKT (FISID, URUNID, STOKID, ONCEKISTOKID, ADETI, ONCEKIADETI, GRAMI, ONCEKIGRAMI, TOPMIKTAR,
             ONCEKITOPMIKTAR, BIRIMFIYAT, TUTAR, NETTUTAR, HESAPBIRIMID, GCKODID, URUNTIPIID)
         SELECT FIRST (:n) :fis, URUNID, ID, ID, 1, 1, 5, 5, 5, 5, 3000, 15000, 15000, 1, :gc, 1

@@ -52,7 +52,14 @@ struct WithFisBooks : Base {
     }
 
     StoredFis live(int id) { return loadFis(this->dm.db, id); }
-    StoredFis binned(int id) { return loadFis(this->dm.db, id, FisRows::Binned); }
+    /// What the recycle bin restores: a binned voucher with what went with it, or the rows that went on their own.
+    StoredFis binned(int id)
+    {
+        const bool whole = live(id).isBinned();
+        return loadFis(this->dm.db, id, FisRows::Binned, {whole ? BinEntry::WithVoucher : BinEntry::All});
+    }
+    /// Everything of the voucher that is in the bin.
+    StoredFis erasable(int id) { return loadFis(this->dm.db, id, FisRows::Binned, {BinEntry::All}); }
 
     void run(void (*command)(Transaction&, const StoredFis&), const StoredFis& loaded)
     {

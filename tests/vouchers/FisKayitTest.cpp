@@ -144,36 +144,30 @@ TEST_F(FisKayit, ABackdatedSaleGoesToThePickedAccountInLira)
     EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
 }
 
-TEST_F(FisKayit, AVoucherAbandonedWithoutLinesCanStillBeMendedOrRemoved)
+TEST_F(FisKayit, TheLastLineThatMakesRoomForANewOneLeavesWithTheSave)
 {
     FisInput input = twoLines(Satis);
     input.lines.pop_back();
     input.tlAktar = true;
     const int id = save(input);
     const QString posted = totals();
-    const auto abandon = [&] {
+    const auto replace = [&] {
         open(Mode::Edit, id);
         user.type("8693\n");
         remove(lines, 0);
-        user.click(form, "barKapat");
-        // The total in lira stays with the header until that is saved or deleted.
-        EXPECT_EQ(totals(), "cari 15|21000|0");
     };
-    abandon();
-    run(restoreFis, binned(id));
+    // Closed without saving, the voucher keeps its line: it is never left without one.
+    replace();
+    user.click(form, "barKapat");
     EXPECT_EQ(totals(), posted);
+    EXPECT_EQ(count("TBLFISHRKT WHERE SILINDIID = 0"), 1);
 
-    abandon();
-    run(binFis, live(id));
-    EXPECT_EQ(totals(), "");
-    run(restoreFis, binned(id));
-    EXPECT_EQ(totals(), posted);
-
-    abandon();
-    run(eraseFis, binned(id));
-    EXPECT_EQ(totals(), "");
-    EXPECT_EQ(count("TBLFIS") + count("TBLCARIURUNHRKT"), 0);
-    EXPECT_EQ(user.messages().size(), 3);
+    replace();
+    user.press("F2");
+    EXPECT_EQ(totals(), "cari 15|4100,5|0  adet 7|0|1");
+    EXPECT_EQ(row("SELECT FISTUTAR, FISDURUMID FROM TBLFIS"), "4100,5|1");
+    EXPECT_EQ(row("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT WHERE STOKID = 1"), "1|1");
+    EXPECT_EQ(user.messages().size(), 2);
 }
 
 TEST_F(FisKayit, ASaleOnAccountIsPickedPartlyPaidSavedAndEdited)

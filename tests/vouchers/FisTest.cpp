@@ -18,10 +18,10 @@ struct Fis : WithFisBooks<BooksTest> {
         save(input, live(id));
     }
 
-    void removeLine(int id, int index, bool hasUnsavedLines = false)
+    void removeLine(int id, int index)
     {
         const StoredFis fis = live(id);
-        dm.db.write([&](Transaction& tx) { binFisHrkt(tx, fis, fis.lines[index]["ID"].toInt(), hasUnsavedLines); });
+        dm.db.write([&](Transaction& tx) { binFisHrkt(tx, fis, fis.lines[index]["ID"].toInt()); });
     }
 
     void removePayment(int id, int index)
@@ -112,12 +112,10 @@ TEST_F(Fis, EveryTypeIsSavedEditedBinnedRestoredAndErased)
         const int id = save(input);
         expectTotals(saved);
 
-        if (!turu.hasCari()) {
-            removePayment(id, 0);
-            removePayment(id, 0);
-            run(eraseFis, binned(id));
-        }
         input = FisInput::of(live(id));
+        // A cash voucher's payments leave with the save that pays it anew.
+        if (!turu.hasCari())
+            input.payments.clear();
         input.lines[0].set("GRAMI", 12.125_d);
         input.lines[1].set("ADETI", 60).set("KASAID", {}).set("BNKHSPID", bnkHsp);
         input.lines.push_back(line(tipi, stokCeyrek));
@@ -134,7 +132,7 @@ TEST_F(Fis, EveryTypeIsSavedEditedBinnedRestoredAndErased)
         run(restoreFis, binned(id));
         expectTotals(edited);
         run(binFis, live(id));
-        run(eraseFis, binned(id));
+        run(eraseFis, erasable(id));
         expectTotals("");
         EXPECT_EQ(rowsLeft(), 0);
     }
@@ -239,22 +237,22 @@ TEST_F(Fis, TheTotalInLiraMovesWithTheHeaderOnly)
     edit(id, [](FisInput& fis) { fis.lines[1].set("ADETI", 200); });
     EXPECT_EQ(rows(transfer), QStringList("1|CH0000000001|28000|10|Fiş Kodu:FK0000000001, Düğün|0"));
 
+    // The transfer follows the lines at once, whatever becomes of them in the bin.
     removeLine(id, 1);
+    EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
     run(restoreFis, binned(id));
+    EXPECT_EQ(totals(), "cari 15|28000|0  kasa 16|0|200  gram 2|0|10  adet 16|0|200");
     removeLine(id, 1);
     run(eraseFis, binned(id));
-    EXPECT_EQ(totals(), "cari 15|28000|0  gram 2|0|10");
+    EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
+    EXPECT_EQ(row("SELECT FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "21000|1050");
 
     removeLine(id, 0);
     EXPECT_EQ(totals(), "");
     run(restoreFis, binned(id));
-    EXPECT_EQ(totals(), "cari 15|28000|0  gram 2|0|10");
-
-    // The last line makes room for another, which is then never saved.
-    removeLine(id, 0, true);
-    EXPECT_FALSE(live(id).isBinned());
-    run(eraseFis, binned(id));
-    EXPECT_EQ(totals(), "");
+    EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
+    run(binFis, live(id));
+    run(eraseFis, erasable(id));
     EXPECT_EQ(rowsLeft(), 0);
 }
 

@@ -37,7 +37,7 @@ Query binnedVoucherRows(const QString& table, const QString& moreColumns, const 
     const QString voucher = " LEFT JOIN TBLFIS f ON f.ID = h.FISID";
     const QString ids = "SELECT h.ID FROM " + table + " h" + voucher + " WHERE " + sql::inBin("h") +
                         " AND f.FISTIPIID <> 9 ORDER BY f.TARIH, f.SAAT DESC, h.ID";
-    return {"SELECT h.ID, h.FISID, c.UNVANSIRKET, f.KOD, h.ADETI, h.GRAMI, h.BIRIMFIYAT, h.TUTAR, " +
+    return {"SELECT h.ID, h.FISID, h.AYRISILINDIID, c.UNVANSIRKET, f.KOD, h.ADETI, h.GRAMI, h.BIRIMFIYAT, h.TUTAR, " +
             sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " + codes::fisTipi.sql("f.FISTIPIID") +
             " AS FISTIPI, " + moreColumns + " FROM " + sql::inOrderOf(ids, table, "h") + voucher +
             " LEFT JOIN TBLCARI c ON c.ID = f.CARIID " + moreJoins};

@@ -160,8 +160,14 @@ void TfrmSilinenKayitlar::openCurrent(Mode mode)
     const std::optional<Record> row = activeGrid()->current();
     if (!row)
         return;
-    if (const Ledger* ledger = tabs[pages->currentIndex()].ledger)
-        showOwningForm(this, *ledger, (*row)["ID"].toInt(), mode);
-    else
-        showVoucher(this, (*row)["FISID"].toInt(), mode);
+    const Tab& tab = tabs[pages->currentIndex()];
+    if (tab.ledger) {
+        showOwningForm(this, *tab.ledger, (*row)["ID"].toInt(), mode);
+        return;
+    }
+    // A row that was removed from its voucher on its own is an entry of its own.
+    BinEntry entry;
+    if ((*row)["AYRISILINDIID"].toBool())
+        entry = {tab.query == QryFisHrktSil ? BinEntry::Line : BinEntry::Payment, (*row)["ID"].toInt()};
+    showVoucher(this, (*row)["FISID"].toInt(), mode, entry);
 }
