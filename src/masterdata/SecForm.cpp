@@ -10,6 +10,8 @@ SecForm::SecForm(const QString& name, const QString& caption, Grid* grid, const 
     setContent(lay::column({grid}));
     setClosesOnEscape();
     resize(400, 480);
+    // What the user types goes there first, so it stands out.
+    grid->findPanel()->setProperty("prominent", true);
     grid->findPanel()->setFocus();
     on(grid, &Grid::activated, [this] { pick(); });
 }

@@ -74,7 +74,8 @@ DatabaseError explain(const FbException& exception)
     static const Known known[] = {
         {{isc_network_error, isc_net_connect_err, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
           isc_conn_lost, isc_att_shutdown, isc_shutdown},
-         "Veritabanı sunucusuna ulaşılamıyor.",
+         "Veritabanı sunucusuna ulaşılamıyor. Veritabanının bulunduğu bilgisayarda sunucuyu ./server.sh ile "
+         "başlatınız.",
          Cause::ConnectionLost},
         {{isc_lock_timeout}, "Başka bir bilgisayarın kayıt işlemi sürüyor. Biraz sonra tekrar deneyiniz."},
         {{isc_login}, "Veritabanı sunucusu kullanıcı adını ya da şifreyi kabul etmedi (settings.ini)."},

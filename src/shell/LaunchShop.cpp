@@ -57,7 +57,7 @@ void barEkranResimEkleClick(Desk* desk)
 
 void btnDatabaseSifirlaClick(QWidget* owner)
 {
-    if (runWrite(owner, writes::erase, everyChange, emptyBooks) == Outcome::Done)
+    if (runWrite(owner, writes::erase.askedWith(Sign::None), everyChange, emptyBooks) == Outcome::Done)
         DM->db.write(restartGenerators);
 }
 

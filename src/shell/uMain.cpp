@@ -181,9 +181,7 @@ void TfrmMain::showCaptions(bool shown)
         // The room of the missing caption keeps the icon in line with those of the buttons that keep theirs.
         button->setStyleSheet(shown ? "" : "QToolButton { padding-bottom: 19px; }");
         button->setToolButtonStyle(shown ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-        // With captions a button may be narrower than its 90, so that the whole row fits a small screen.
-        button->setMinimumWidth(shown ? 0 : 40);
-        button->setMaximumWidth(shown ? 90 : 40);
+        button->setFixedWidth(shown ? 90 : 40);
     }
 }
 

@@ -18,6 +18,9 @@ int showBox(QWidget* owner, QMessageBox::Icon icon, QString text, const QString&
     // On the heap, because the owner may be destroyed while the box waits.
     const QPointer box = new QMessageBox(icon, caption, text, buttons, owner ? owner->window() : nullptr);
     box->setTextFormat(Qt::PlainText);
+    // Without a picture the text would touch the frame.
+    if (icon == QMessageBox::NoIcon)
+        box->setContentsMargins(16, 12, 16, 4);
     if (buttons & QMessageBox::Yes)
         box->setDefaultButton(QMessageBox::Yes);
     const int answer = box->exec();
@@ -42,9 +45,12 @@ void showError(QWidget* owner, const QString& text, const QString& caption)
     showBox(owner, QMessageBox::Critical, text, caption);
 }
 
-bool ask(QWidget* owner, const QString& text, const QString& caption)
+bool ask(QWidget* owner, const QString& text, const QString& caption, Sign sign)
 {
-    return showBox(owner, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const QMessageBox::Icon icon = sign == Sign::Question  ? QMessageBox::Question
+                                   : sign == Sign::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::NoIcon;
+    return showBox(owner, icon, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool guarded(QWidget* widget, const std::function<void()>& command)

@@ -10,8 +10,10 @@ class QWidget;
 void warn(QWidget* owner, const QString& text, const QString& caption = "Uyarı");
 void inform(QWidget* owner, const QString& text, const QString& caption = "Bilgi");
 void showError(QWidget* owner, const QString& text, const QString& caption = "HATA");
+/// The picture beside a question.
+enum class Sign { Question, Warning, None };
 /// True for "Evet".
-bool ask(QWidget* owner, const QString& text, const QString& caption);
+bool ask(QWidget* owner, const QString& text, const QString& caption, Sign sign = Sign::Question);
 
 /// Runs a command and shows what it throws: a Refusal as a warning, after which the editor that it names gets the
 /// focus, and anything else as an error. True when nothing was thrown.

@@ -32,7 +32,7 @@ QLineEdit[picks="true"]:enabled { background: white; }
 QLineEdit[invalid="true"] { border-color: #c62828; color: #c62828; }
 QTableView QLineEdit { border-radius: 0; padding: 0 2px; }
 QHeaderView QLineEdit { border-color: #e1e5ec; }
-QLineEdit[prominent="true"] { background: #ffffe1; font-weight: bold; }
+QLineEdit[prominent="true"], QLineEdit[prominent="true"]:focus:!read-only { background: #ffffe1; font-weight: bold; }
 QLineEdit[total="true"] { background: #142a66; color: white; border: none; font-size: 14pt; font-weight: bold; }
 QPlainTextEdit { background: white; border: 1px solid #c2c9d6; border-radius: 3px; }
 QPlainTextEdit:focus { border-color: #2f55b8; }

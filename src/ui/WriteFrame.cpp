@@ -10,7 +10,7 @@ Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const 
     Outcome outcome = Outcome::Refused;
     guarded(owner, [&] {
         DM->login.require(kind.right);
-        if (kind.question && !ask(owner, kind.question, kind.questionCaption))
+        if (kind.question && !ask(owner, kind.question, kind.questionCaption, kind.questionSign))
             return;
         try {
             command();

@@ -10,6 +10,15 @@ struct WriteKind {
     Notice failure;
     const char* question = nullptr;
     const char* questionCaption = nullptr;
+    Sign questionSign = Sign::Question;
+
+    /// The same kind with another picture beside its question.
+    constexpr WriteKind askedWith(Sign sign) const
+    {
+        WriteKind kind = *this;
+        kind.questionSign = sign;
+        return kind;
+    }
 };
 
 namespace writes {

@@ -125,6 +125,15 @@ TEST_F(Collections, CalculateInTheDirectionLastChosen)
     EXPECT_TRUE(child<NumberEdit>(form, "txtGrami")->isReadOnly());
 }
 
+TEST_F(Collections, CentreThePiecesAndTheGramsAsATransferDoes)
+{
+    auto* form = begin(KasaOdeme, "22");
+    user.type("\n2,75\n");
+    for (const char* editor : {"txtAdeti", "txtGrami"})
+        EXPECT_EQ(child<NumberEdit>(form, editor)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << editor;
+    user.screenshot(form, "payment");
+}
+
 TEST_F(Collections, DropTheGramsOfAGroupThatWasChosenByMistake)
 {
     auto* form = begin(KasaTahsilat, "22");

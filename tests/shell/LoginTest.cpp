@@ -52,6 +52,23 @@ TEST_F(Login, TheFirstStartCreatesSeedsAndRemembersTheBooks)
     EXPECT_EQ(IniFile::named("SonKullanici.ini").readInt("Kullanici", "Adi"), 1);
 }
 
+TEST_F(Login, TheEmptyDatabaseFieldOffersNewBooksUnderItsOwnCaption)
+{
+    start();
+    user.messages();
+    EXPECT_EQ(shown<TfrmGirisAyar>()->windowTitle(), "Giriş Ayar");
+    shown<TfrmGirisAyar>()->close();
+    user.settle();
+    EXPECT_EQ(focusedName(), "txtDataBaseler");
+    user.press("Tab");
+    user.press("Shift+Tab");
+    auto* creator = shown<TfrmGirisAyar>();
+    EXPECT_EQ(creator->windowTitle(), "GİRİŞ AYARLAMALARI");
+    user.screenshot(creator, "new-database-from-field");
+    user.fill(creator, "txtDatabaseAdi", "DUKKAN\n\n");
+    EXPECT_EQ(focusedName(), "txtKullanicilar");
+}
+
 TEST_F(Login, NewBooksNeverReplaceOldOnesAndNeedTheTemplate)
 {
     QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + "eski.fdb");
@@ -76,6 +93,7 @@ TEST_F(Login, AWrongPasswordGrantsNothing)
     user.answerNo();
     user.type("\n");
     EXPECT_EQ(user.messages(), QStringList(2, "Kullanıcı Adı veya Şifresi hatalı! Tekrar denemek ister misiniz?"));
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Warning);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(frmMain.isVisible());
     EXPECT_FALSE(dm.login.YetkiOku);
@@ -100,6 +118,24 @@ TEST_F(Login, DamagedBooksAreReportedAndNobodyGetsIn)
     EXPECT_THAT(user.message().toStdString(), StartsWith("Bağlantı Hatası !!!"));
     user.click(shown<TfrmGiris>(), "btnGiris");
     EXPECT_EQ(user.message(), "KULLANICI SEÇİMİ, Bir kullanıcı seçiniz.");
+}
+
+TEST_F(Login, AStoppedServerIsReportedWithWhatToDo)
+{
+    createBooks();
+    startServer();
+    stopServer();
+    remember("Server", "TEST", 1);
+    start();
+    const QStringList lines = user.message().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Bağlantı Hatası !!!");
+    EXPECT_EQ(lines[1], "Veritabanı sunucusuna ulaşılamıyor. Veritabanının bulunduğu bilgisayarda sunucuyu "
+                        "./server.sh ile başlatınız.");
+    // What the database server said follows below, for whoever looks after the machine.
+    EXPECT_EQ(lines[2], "");
+    EXPECT_THAT(lines[3].toStdString(), testing::HasSubstr("network request"));
+    user.screenshot(shown<TfrmGiris>(), "login-without-server");
 }
 
 TEST_F(Login, ATerminalLogsInOverTcp)

@@ -42,6 +42,26 @@ TEST_F(MainWindow, TheToolBarSettingsOutliveTheProgram)
     EXPECT_EQ(restarted.action("barEtiketGoster")->text(), "Main Araç Etiket Gizle");
 }
 
+TEST_F(MainWindow, WithCaptionsTheToolBarButtonsAreNinetyWideAndWithoutFourty)
+{
+    const auto widths = [&] {
+        QStringList shown;
+        for (const ToolButton& button : mainToolBar) {
+            if (!(button.flags & ToolButton::KeepsCaption))
+                shown << QString::number(child<QToolBar>(&frmMain, "bmMainToolBar")
+                                             ->widgetForAction(child<QAction>(&frmMain, button.name))
+                                             ->width());
+        }
+        return shown.join(u' ');
+    };
+    EXPECT_EQ(widths(), QStringList(14, "40").join(u' '));
+    user.click(&frmMain, "barEtiketGoster");
+    frmMain.resize(1920, 1050);
+    user.settle();
+    EXPECT_EQ(widths(), QStringList(14, "90").join(u' '));
+    user.screenshot(&frmMain, "main-captions-wide");
+}
+
 TEST_F(MainWindow, EveryVisibleMenuItemHasACommandAndAnIcon)
 {
     for (const Submenu& submenu : mainMenu) {

@@ -61,6 +61,7 @@ TEST_F(PriceFeeds, HaremSetsTheGroupsWhoseNamesMatchExactly)
     user.answerNo();
     const QString question = "Tüm alış ve satış fiyatları sıfırlanacak! Devam etmek istiyor musunuz?";
     EXPECT_EQ(press("btnFiyatlariTemizle"), question);
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Warning);
     EXPECT_EQ(prices(), fetched);
     EXPECT_EQ(press("btnFiyatlariTemizle"), "Kaydedildi..." + question);
     EXPECT_EQ(count("TBLSTOKURUN WHERE ALISFIYATI <> 0 OR SATISFIYATI <> 0"), 0);

@@ -62,6 +62,7 @@ TEST_F(SmallCommands, GridLayoutsAreDeletedAndCounted)
     user.answerNo();
     user.click(&frmMain, "barGridAyarSil");
     EXPECT_EQ(user.message(), "Grid ayarlarınız varsayılan ayarlarına döndürülsün mü?");
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Question);
     user.click(&frmMain, "barGridAyarSil");
     EXPECT_EQ(user.messages().last(), "2 adet grid ayar dosyası silindi.");
     EXPECT_THAT(QDir(GridAyarYolu()).entryList(), testing::ElementsAre(".", "..", "folder.ini", "keep.txt"));
@@ -131,6 +132,7 @@ TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
     user.answerNo();
     clickHidden("btnDatabaseSifirla");
     EXPECT_EQ(user.message(), "Kayıt SİSTEMDEN TAMAMEN SİLİNECEKTİR. SİLİNSİN Mİ?");
+    EXPECT_EQ(user.lastIcon(), QMessageBox::NoIcon);
     dm.login.YetkiSil = false;
     clickHidden("btnDatabaseSifirla");
     EXPECT_EQ(user.message(), "Kayıt SİLME Yetkisine Sahip Değilsiniz..,Kayıt Silme");

@@ -81,6 +81,52 @@ TEST_F(StokLists, TheStatementStartsWithTheCurrentRowAndFollowsItsPicker)
     EXPECT_EQ(codes("grUrunEkstre"), "coin");
 }
 
+TEST_F(StokLists, TheProductGroupStatementIsReadAgainByF5AndAfterEveryCommit)
+{
+    addLines();
+    user.press("Ctrl+5");
+    user.press("Down");
+    user.press("Return");
+    EXPECT_EQ(codes("grUrunEkstre"), "sale purchase opening");
+    // Written by another station, which announces nothing here.
+    addFis("evening", FisTipi::NakitSatis, 0, "23:00");
+    user.press("F5");
+    EXPECT_EQ(codes("grUrunEkstre"), "evening sale purchase opening");
+    dm.write(Changed::Fis, [](Transaction& tx) {
+        tx.execute({"UPDATE TBLFISHRKT SET SILINDIID = 1 WHERE FISID = (SELECT ID FROM TBLFIS WHERE KOD = 'sale')"});
+    });
+    user.settle();
+    EXPECT_EQ(codes("grUrunEkstre"), "evening purchase opening");
+}
+
+TEST_F(StokLists, EveryPickerShowsItsFindBoxProminentlyWithTheKeyboardInIt)
+{
+    addCari("ALİ");
+    const struct {
+        const char* list;
+        const char* picker;
+        const char* findBox;
+    } pickers[] = {
+        {"Ctrl+4", "F9", "grSecBul"},
+        {"Ctrl+5", "F9", "grSecBul"},
+        {"Ctrl+1", "F11", "grCariBul"},
+    };
+    for (const auto& p : pickers) {
+        user.press(p.list);
+        user.press("Return");
+        user.press(p.picker);
+        QWidget* picker = QApplication::activeWindow();
+        ASSERT_NE(picker, &frmMain) << p.list;
+        EXPECT_EQ(focusedName(), p.findBox) << p.list;
+        auto* findBox = child<QLineEdit>(picker, p.findBox);
+        EXPECT_TRUE(findBox->font().bold()) << p.list;
+        const QImage drawn = findBox->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(drawn.width() - 8, drawn.height() / 2), QColor(0xff, 0xff, 0xe1)) << p.list;
+        user.screenshot(picker, picker->objectName());
+        user.press("Esc");
+    }
+}
+
 TEST_F(StokLists, ALongStatementHasTheSameRowsAndOrderAsAShortOne)
 {
     addLines();

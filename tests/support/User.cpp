@@ -48,13 +48,20 @@ bool User::eventFilter(QObject* watched, QEvent* event)
     if (auto* box = qobject_cast<QMessageBox*>(watched)) {
         messages_ << box->text();
         caption_ = box->windowTitle();
+        icon_ = box->icon();
         QAbstractButton* answer = box->buttons().first();
         if (box->button(QMessageBox::Yes)) {
             answer = box->button(answers_.empty() || answers_.front() ? QMessageBox::Yes : QMessageBox::No);
             if (!answers_.empty())
                 answers_.pop_front();
         }
-        QTimer::singleShot(0, answer, &QAbstractButton::click);
+        QTimer::singleShot(0, answer, [box, answer, number = ++boxes_] {
+            if (const QString folder = qEnvironmentVariable("ZIRKANO_SCREENSHOTS"); !folder.isEmpty())
+                box->grab().save(QString("%1/box-%2-%3.png")
+                                     .arg(folder, testing::UnitTest::GetInstance()->current_test_info()->name())
+                                     .arg(number));
+            answer->click();
+        });
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "ui/Grid.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <deque>
@@ -34,6 +35,7 @@ public:
     /// The same as one text, joined by " / ".
     QString message() { return messages().join(" / "); }
     QString lastCaption() const { return caption_; }
+    QMessageBox::Icon lastIcon() const { return icon_; }
     /// The last notice since the last call.
     QString notice() { return std::exchange(notice_, {}); }
 
@@ -47,6 +49,8 @@ private:
     std::deque<bool> answers_;
     QStringList messages_;
     QString caption_;
+    QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+    int boxes_ = 0;
     QString notice_;
     QList<QPointer<QWidget>> windows_;
 };

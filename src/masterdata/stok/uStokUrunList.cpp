@@ -58,12 +58,6 @@ TfrmStokUrunList::TfrmStokUrunList(UrunFilter filter)
     showFirstPage();
 }
 
-void TfrmStokUrunList::barYenileClick()
-{
-    if (isInFront(grList))
-        StokListForm::barYenileClick();
-}
-
 void TfrmStokUrunList::openNew()
 {
     // A picker blocks every window but its own.

@@ -7,9 +7,6 @@ class TfrmStokUrunList : public StokListForm {
 public:
     explicit TfrmStokUrunList(UrunFilter filter = UrunFilter::All);
 
-    /// Only the list page is refreshed; the statement follows the chosen group instead.
-    void barYenileClick() override;
-
 private:
     void openNew() override;
     void openCurrent(Mode mode) override;

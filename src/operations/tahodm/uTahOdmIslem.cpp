@@ -55,6 +55,8 @@ void TfrmTahOdmIslem::buildContent()
     btnCariEkle = button("btnCariEkle", {}, cariIcon, [this] { barCariSecClick(); });
     btnCariEkle->setToolTip("Cari Seç (F11)");
     txtMoneyOwner->setSwallowsArrows(true);
+    txtAdeti->setAlignment(Qt::AlignCenter);
+    txtGrami->setAlignment(Qt::AlignCenter);
     txtBirimFiyat->setMaxTypedLength(8);
     txtTutar->setMaxTypedLength(15);
     txtTOSecilenCariUrun->unitEdit()->setFixedWidth(90);

@@ -170,11 +170,13 @@ void TfrmGiris::listDatabases()
     txtDataBaseler->setCurrentIndex(-1);
 }
 
-void TfrmGiris::createDatabase()
+void TfrmGiris::createDatabase(const QString& caption)
 {
     if (findChild<TfrmGirisAyar*>())
         return;
     auto* form = new TfrmGirisAyar;
+    if (!caption.isEmpty())
+        form->setWindowTitle(caption);
     connect(form, &TfrmGirisAyar::created, this, [this](const QString& fileName) {
         activateWindow();
         listDatabases();
@@ -236,7 +238,7 @@ bool TfrmGiris::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this, handler = std::move(handler)] { guarded(this, handler); });
     };
     if (entered && watched == txtDataBaseler && txtDataBaseler->count() == 0)
-        afterwards([this] { createDatabase(); });
+        afterwards([this] { createDatabase("GİRİŞ AYARLAMALARI"); });
     const bool leftServerIp = watched == txtServerIP && !entered;
     const bool leftServerData = watched == txtServerData && !entered;
     const bool isNew = triedServer_ != txtServerIP->value() + u':' + databaseFile();
@@ -256,7 +258,8 @@ void TfrmGiris::confirm(bool accepted)
         return;
     }
     std::optional<LoginState> state = logIn(DM->db, txtKullanicilar->value(), txtSifre->text());
-    if (!state && ask(this, "Kullanıcı Adı veya Şifresi hatalı! Tekrar denemek ister misiniz?", "UYARI")) {
+    if (!state &&
+        ask(this, "Kullanıcı Adı veya Şifresi hatalı! Tekrar denemek ister misiniz?", "UYARI", Sign::Warning)) {
         txtSifre->setFocus();
         txtSifre->selectAll();
         return;

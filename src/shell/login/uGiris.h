@@ -29,7 +29,8 @@ private:
     QString databaseFile() const;
     QString databaseName() const;
     void listDatabases();
-    void createDatabase();
+    /// Opens the form of new books, under its own caption unless `caption` names another.
+    void createDatabase(const QString& caption = {});
     bool connectToBooks();
     void goToUser();
     void confirm(bool accepted);

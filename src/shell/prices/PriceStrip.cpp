@@ -11,8 +11,12 @@
 
 namespace {
 
-constexpr WriteKind clearing{Right::Duzenle, notices::Kaydedildi, notices::Kaydedilmedi,
-                             "Tüm alış ve satış fiyatları sıfırlanacak! Devam etmek istiyor musunuz?", "Uyarı"};
+constexpr WriteKind clearing{Right::Duzenle,
+                             notices::Kaydedildi,
+                             notices::Kaydedilmedi,
+                             "Tüm alış ve satış fiyatları sıfırlanacak! Devam etmek istiyor musunuz?",
+                             "Uyarı",
+                             Sign::Warning};
 
 QPushButton* priceButton(const QString& name, const QString& caption, const QString& icon, const WriteKind& kind,
                          void (*command)(Connection&))
