@@ -185,4 +185,19 @@ Value Content::value(const Place& place) const
     return line.size() > 1 ? line[1].value(place) : Value();
 }
 
+Condition::Condition(const QString& field, const Data& data)
+{
+    if (field.isEmpty())
+        return;
+    static const QRegularExpression oneField(QRegularExpression::anchoredPattern(R"(\w+\.\w+)"));
+    if (!oneField.match(field).hasMatch())
+        throw Error("Rapor tasarımında geçersiz koşul: " + field);
+    field_.emplace(Item{.text = u'[' + field + u']'}, data);
+}
+
+bool Condition::holds(const Place& place) const
+{
+    return !field_ || !isBlank(field_->value(place));
+}
+
 } // namespace report

@@ -67,6 +67,18 @@ private:
     bool hidesEmpty_;
 };
 
+/// What a band or an item prints on: a field that is neither empty nor zero.
+class Condition {
+public:
+    /// Without a field it always holds.
+    Condition(const QString& field, const Data& data);
+
+    bool holds(const Place& place) const;
+
+private:
+    std::optional<Content> field_;
+};
+
 /// The fields that need no dataset: page number, page count, date and time.
 extern const QStringList systemFields;
 QString fieldText(const QString& dataset, const QString& field);

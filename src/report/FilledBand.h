@@ -27,7 +27,9 @@ private:
 
     Band band_;
     double width_;
+    Condition condition_;
     std::vector<Content> contents_;
+    std::vector<Condition> itemConditions_;
     std::vector<std::size_t> topDown_;
     /// A PDF holds the logo once only if every page draws the very same image.
     mutable QHash<QByteArray, QImage> pictures_;

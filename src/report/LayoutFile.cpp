@@ -41,6 +41,7 @@ void describe(Attributes& attribute, Item& item)
     attribute("format", item.format);
     attribute("grow", item.grows);
     attribute("hideEmpty", item.hidesEmpty);
+    attribute("printIf", item.printIf);
     item.box = {x, y, width, height};
 }
 
@@ -52,6 +53,7 @@ void describe(Attributes& attribute, Band& band)
     attribute("groupBy", band.groupBy);
     attribute("linkField", band.linkField);
     attribute("masterField", band.masterField);
+    attribute("printIf", band.printIf);
 }
 
 template <typename Attributes>

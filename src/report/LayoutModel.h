@@ -36,6 +36,8 @@ struct Item {
     bool grows = false;
     /// Leaves out each line whose fields are all empty or zero.
     bool hidesEmpty = false;
+    /// A field such as "dbFis.FIYATLI": the item prints only where it is neither empty nor zero.
+    QString printIf;
 
     bool operator==(const Item&) const = default;
 };
@@ -52,6 +54,8 @@ struct Band {
     /// A detail band prints the rows whose `linkField` equals the `masterField` of the data band above it.
     QString linkField;
     QString masterField;
+    /// A field: the band prints, and takes room, only where it is neither empty nor zero.
+    QString printIf;
     std::vector<Item> items;
 
     /// Never lower than its items; a line along its lower edge stays there.

@@ -33,6 +33,11 @@ Column Column::averaged(std::optional<NumberFormat> shownAs) const
     return changed(summed(std::move(shownAs)), &Column::isAveraged, true);
 }
 
+Column Column::showingSumOf(const char* field) const
+{
+    return changed(*this, &Column::footerSumOf, std::string(field));
+}
+
 Column Column::editable(int maxLength) const
 {
     return changed(changed(*this, &Column::isEditable, true), &Column::maxTypedLength, maxLength);

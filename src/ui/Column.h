@@ -21,6 +21,8 @@ struct Column {
     bool isCentered = false;
     NumberFormat format;
     std::optional<NumberFormat> footerFormat;
+    /// A hidden summed column whose sum the footer shows under this one.
+    std::string footerSumOf;
     int maxTypedLength = 0;
     std::function<QString(const Value&)> show;
     Query source;
@@ -33,6 +35,8 @@ struct Column {
     /// Adds its sum, or its mean, to the footer; in the column's own format unless another is given.
     Column summed(std::optional<NumberFormat> shownAs = {}) const;
     Column averaged(std::optional<NumberFormat> shownAs = {}) const;
+    /// Shows the sum of a hidden summed column in the footer under this one.
+    Column showingSumOf(const char* field) const;
     /// For number and look-up columns of rows held in memory.
     Column editable(int maxLength = 0) const;
     Column wide(int pixels) const;

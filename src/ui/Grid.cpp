@@ -148,7 +148,7 @@ QWidget* Grid::makeNavigator()
     return lay::panel(lay::row({navigatorButtons_, position_, lay::space}));
 }
 
-void Grid::addNavigatorButton(const QString& icon, const QString& hint, std::function<void()> onClick)
+QToolButton* Grid::addNavigatorButton(const QString& icon, const QString& hint, std::function<void()> onClick)
 {
     auto* button = new QToolButton;
     button->setIcon(theme::icon(icon));
@@ -160,6 +160,7 @@ void Grid::addNavigatorButton(const QString& icon, const QString& hint, std::fun
             run(onClick);
     });
     navigatorButtons_->addWidget(button);
+    return button;
 }
 
 void Grid::run(const std::function<void()>& command)
@@ -317,6 +318,11 @@ Decimal Grid::total(std::string_view field)
 {
     finishLoading();
     return model_->total(model_->columnOf(field));
+}
+
+QString Grid::footerText(std::string_view field) const
+{
+    return footer_->isHidden() ? QString() : footer_->shownText(model_->columnOf(field));
 }
 
 int Grid::currentRow() const

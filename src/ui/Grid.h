@@ -10,6 +10,7 @@ class GridModel;
 class QBoxLayout;
 class QLabel;
 class QTableView;
+class QToolButton;
 struct GridFilter;
 
 /// The one grid of the program: a column list in; formats, footers, find, filters, sorting and a navigator out.
@@ -45,7 +46,7 @@ public:
     /// Whether the columns are fitted to the grid's width. On until the user sizes a column.
     bool autoWidth() const { return autoWidth_; }
     void setAutoWidth(bool on);
-    void addNavigatorButton(const QString& icon, const QString& hint, std::function<void()> onClick);
+    QToolButton* addNavigatorButton(const QString& icon, const QString& hint, std::function<void()> onClick);
 
     // Rows from the database
 
@@ -82,6 +83,8 @@ public:
     QString text(int row, std::string_view field) const;
     /// The sum of a summed column, or the mean of an averaged one, over all rows that pass the filters.
     Decimal total(std::string_view field);
+    /// What the footer shows under the column; empty where it shows nothing.
+    QString footerText(std::string_view field) const;
 
     /// -1 without rows.
     int currentRow() const;

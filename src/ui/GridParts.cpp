@@ -151,17 +151,29 @@ GridFooter::GridFooter(GridModel* model, QHeaderView* header) : model_(model), h
     setFixedHeight(bandHeight);
 }
 
-QString GridFooter::sumText(int column) const
+int GridFooter::summedIn(int column) const
 {
     const Column& described = model_->columns()[column];
-    return described.footerFormat.value_or(described.format)(model_->total(column));
+    if (!described.footerSumOf.empty())
+        return model_->columnOf(described.footerSumOf);
+    return described.isSummed ? column : -1;
+}
+
+QString GridFooter::sumText(int column) const
+{
+    const Column& described = model_->columns()[summedIn(column)];
+    return described.footerFormat.value_or(described.format)(model_->total(summedIn(column)));
 }
 
 int GridFooter::sumWidth(int column) const
 {
     constexpr int gap = 10;
-    return model_->columns()[column].isSummed ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap
-                                              : 0;
+    return summedIn(column) >= 0 ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap : 0;
+}
+
+QString GridFooter::shownText(int column) const
+{
+    return summedIn(column) >= 0 && !model_->columns()[column].isHidden ? sumText(column) : QString();
 }
 
 void GridFooter::paintEvent(QPaintEvent*)
@@ -172,11 +184,11 @@ void GridFooter::paintEvent(QPaintEvent*)
     // A sum that is still growing is pale.
     painter.setPen(model_->isBusy() ? theme::muted : theme::navy);
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const Column& described = model_->columns()[column];
-        if (!described.isSummed || described.isHidden)
+        const QString text = shownText(column);
+        if (text.isEmpty())
             continue;
         const QRect place(header_->sectionViewportPosition(column), 0, header_->sectionSize(column) - 2, height());
-        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, sumText(column));
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text);
     }
 }
 

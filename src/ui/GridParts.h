@@ -49,11 +49,15 @@ public:
 
     /// The room that the column's sum takes; 0 when it has none.
     int sumWidth(int column) const;
+    /// Empty under a column without a sum.
+    QString shownText(int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The column whose sum shows under this one; -1 for none.
+    int summedIn(int column) const;
     QString sumText(int column) const;
 
     GridModel* model_;

@@ -60,12 +60,8 @@ void TfrmFisKayit::barKaydetClick()
         return;
 
     barCariSec->setEnabled(false);
-    // A focused control that is disabled would pass the focus on to wherever the next scan does harm.
-    for (QWidget* fixed : std::initializer_list<QWidget*>{btnCariSec, chkFisBeklemede, chkCariHsbTLAktar}) {
-        if (fixed->hasFocus())
-            txtBarKareKod->setFocus();
-        fixed->setEnabled(false);
-    }
+    setControlEnabled(btnCariSec, false);
+    showStatusBoxes();
     showRows();
 }
 

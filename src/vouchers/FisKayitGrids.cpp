@@ -40,7 +40,7 @@ void TfrmFisKayit::setUpFisHrkt()
         col::quantity("İşçilik.", "ISCILIK").wide(54).editable(8),
         col::quantity("Miktar", "TOPMIKTAR").wide(60),
         col::number("Birim Fiyat.", "BIRIMFIYAT", formats::unitPrice, 84).editable(8),
-        col::money("Tutar", "TUTAR").wide(102),
+        col::money("Tutar", "TUTAR").wide(102).showingSumOf("NETTUTAR"),
         col::number("İsk.%", "ISKORAN", formats::rate).editable().hidden(),
         col::money("İsk.Tutar", "ISKTUTAR").hidden(),
         col::number("Kdv", "KDVORAN", formats::rate).editable().hidden(),

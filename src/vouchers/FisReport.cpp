@@ -2,16 +2,20 @@
 
 #include "data/Codes.h"
 #include "data/Sql.h"
+#include "data/uDm.h"
+#include "vouchers/FisTuru.h"
 
 // The shop may put any column on its layout, so these select them all.
 namespace {
 
-Query QryFisBulid(int id)
+/// FIYATLI is 0 for a voucher that has no prices, a consignment, so that the layout can leave them out.
+Query QryFisBulid(int id, bool fiyatli)
 {
     return {"SELECT f.*, c.UNVANSIRKET, " + sql::moment("f.TARIH", "f.SAAT") + " AS ISLEMTARIH, " +
                 codes::islemTipi.sql("f.FISTIPIID") + " AS FISTIPI, " + codes::fisDurum.sql("f.FISDURUMID") +
-                " AS FISDURUM FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID WHERE f.ID = :FID",
-            {{"FID", id}}};
+                " AS FISDURUM, CAST(:FIYATLI AS SMALLINT) AS FIYATLI "
+                "FROM TBLFIS f LEFT JOIN TBLCARI c ON c.ID = f.CARIID WHERE f.ID = :FID",
+            {{"FID", id}, {"FIYATLI", int(fiyatli)}}};
 }
 
 Query QryFisHrkt(int id)
@@ -33,12 +37,19 @@ Query QryFisTahOdm(int id)
             {{"FID", id}}};
 }
 
+/// The designer shows the layout also when there is no voucher yet.
+bool hasPrices(int fisId)
+{
+    const Value tipi = DM->db.scalar({"SELECT FISTIPIID FROM TBLFIS WHERE ID = :FID", {{"FID", fisId}}});
+    return tipi.isNull() || FisTuru::of(tipi.as<FisTipi>()).prices != FisTuru::NoPrices;
+}
+
 } // namespace
 
 Report rpFisKayit(int fisId)
 {
     Report report("rpFisKayit");
-    report.bind("dbFis", QryFisBulid(fisId))
+    report.bind("dbFis", QryFisBulid(fisId, hasPrices(fisId)))
         .bind("dbFisHrkt", QryFisHrkt(fisId))
         .bind("dbFisTahOdm", QryFisTahOdm(fisId));
     return report;

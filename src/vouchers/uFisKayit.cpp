@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -91,8 +92,8 @@ QLayout* TfrmFisKayit::makeHeader()
     QCheckBox* chkAktifPasif = checkBox("chkAktifPasif", "Aktif");
     connect(chkAktifPasif, &QCheckBox::toggled, this, &TfrmFisKayit::unlockMoment);
     unlockMoment(false);
-    on(chkFisBeklemede, &QCheckBox::clicked, [this] { statusBoxClick(chkFisBeklemede, chkCariHsbTLAktar); });
-    on(chkCariHsbTLAktar, &QCheckBox::clicked, [this] { statusBoxClick(chkCariHsbTLAktar, chkFisBeklemede); });
+    for (QCheckBox* box : {chkFisBeklemede, chkCariHsbTLAktar})
+        on(box, &QCheckBox::clicked, [this] { showStatusBoxes(); });
 
     txtIslemTipi->setFixedWidth(190);
     txtFisKod->setFixedWidth(120);
@@ -110,9 +111,14 @@ QLayout* TfrmFisKayit::makeBottom()
 {
     std::vector<lay::Item> buttons;
     for (const PaymentCommand& command : paymentCommands) {
-        const auto pay = [this, &command] { addPayment(command.means); };
-        buttons.push_back(button(command.buttonName, command.buttonCaption, command.icon, pay));
-        grTahOdm->addNavigatorButton(command.icon, command.navigatorHint, pay);
+        // The buttons of the page are the toolbar's command, and can be used only when it can.
+        auto* action = findChild<QAction*>(command.name);
+        const auto pay = [action] { action->trigger(); };
+        QPushButton* onPage = button(command.buttonName, command.buttonCaption, command.icon, pay);
+        QToolButton* onNavigator = grTahOdm->addNavigatorButton(command.icon, command.navigatorHint, pay);
+        for (QWidget* relay : std::initializer_list<QWidget*>{onPage, onNavigator})
+            connect(action, &QAction::enabledChanged, relay, &QWidget::setEnabled);
+        buttons.push_back(onPage);
     }
     pcFisAltBolum->addPage(
         "tsFisAlisSatis", "Tahsilat /Ödeme",
@@ -154,10 +160,8 @@ void TfrmFisKayit::load()
         const FisInput input = FisInput::of(stored_);
         turu_ = &FisTuru::of(input.tipi);
         showInput(input);
-        chkFisBeklemede->setEnabled(input.beklemede);
-        chkCariHsbTLAktar->setEnabled(false);
-        enablePayments(!input.beklemede);
     }
+    showStatusBoxes();
     setCaptions(turu_->newCaption, "FİŞ KAYIT");
     showRows();
     showKind();
@@ -169,7 +173,8 @@ void TfrmFisKayit::showInput(const FisInput& input)
 {
     txtSecilenCari->setValue(input.cariId);
     txtFisTarih->setValue(input.tarih);
-    txtFisSaat->setValue(input.saat);
+    // A time of 00:00 is stored as none.
+    txtFisSaat->setValue(input.saat.isValid() ? input.saat : QTime(0, 0));
     txtFisAciklama->setText(input.aciklama);
     txtFisNo->setText(input.evrakNo);
     txtilgiliNot->setText(input.ilgiliNot);
@@ -234,18 +239,24 @@ void TfrmFisKayit::unlockMoment(bool unlocked)
     txtFisSaat->setLocked(!unlocked);
 }
 
-/// The first box that is clicked rules out the other one for good.
-void TfrmFisKayit::statusBoxClick(const QCheckBox* clicked, QCheckBox* other)
+/// A ticked box rules out the other one and the payments. A posted voucher cannot go back on hold, and the transfer
+/// in lira is chosen by the first save.
+void TfrmFisKayit::showStatusBoxes()
 {
-    enablePayments(!(isNew() && clicked->isChecked()));
-    other->setChecked(false);
-    other->setEnabled(false);
+    const bool onHold = chkFisBeklemede->isChecked();
+    const bool inLira = chkCariHsbTLAktar->isChecked();
+    setControlEnabled(chkFisBeklemede, isNew() ? !inLira : stored_.isOnHold());
+    setControlEnabled(chkCariHsbTLAktar, isNew() && !onHold);
+    for (QAction* command : paymentCommands_)
+        command->setEnabled(!onHold && !inLira);
 }
 
-void TfrmFisKayit::enablePayments(bool enabled)
+void TfrmFisKayit::setControlEnabled(QWidget* control, bool enabled)
 {
-    for (QAction* command : paymentCommands_)
-        command->setEnabled(enabled);
+    // A focused control that is disabled would pass the focus on to wherever the next scan does harm.
+    if (!enabled && control->hasFocus())
+        txtBarKareKod->setFocus();
+    control->setEnabled(enabled);
 }
 
 void TfrmFisKayit::barCariSecClick()

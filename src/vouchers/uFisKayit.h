@@ -31,8 +31,8 @@ private:
     void showKind();
     void showCommands();
     void unlockMoment(bool unlocked);
-    void statusBoxClick(const QCheckBox* clicked, QCheckBox* other);
-    void enablePayments(bool enabled);
+    void showStatusBoxes();
+    void setControlEnabled(QWidget* control, bool enabled);
     void barCariSecClick();
 
     // Lines and payment rows

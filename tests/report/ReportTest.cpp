@@ -105,11 +105,14 @@ TEST_F(ReportTest, FieldsAreFormattedSummedAndGrouped)
                                       band("title", "", "yok", R"(name="mmNot")") +
                                       band("data", rows, "satır [db.N]", lira + R"( hideEmpty="1")") +
                                       band("footer", rows, "fark [TOPLAM(db.N) - db.N]", lira) +
-                                      band("data", rows + R"( groupBy="AD")", "[db.AD]: [TOPLAM(db.N)]")));
+                                      band("data", rows + R"( groupBy="AD")", "[db.AD]: [TOPLAM(db.N)]") +
+                                      R"(<data height="6" dataset="db" printIf="db.N">)"
+                                      R"(<text width="20" height="6">[db.AD]</text>)"
+                                      R"(<text x="20" width="20" height="6" printIf="db.GUN">[db.N]</text></data>)"));
     report.setText("mmNot", "[db.AD] olduğu gibi").setText("mmYok", "görünmez");
 
     EXPECT_EQ(pdfText(pdfOf(report)), "3 Şubat 2026\n[db.AD] olduğu gibi\nsatır 1.000,50 ₺\nsatır 2,00 ₺\n"
-                                      "fark 1.000,50 ₺\na: 1002,5\nb: 0\n\f");
+                                      "fark 1.000,50 ₺\na: 1002,5\nb: 0\na 1000,5\na\n\f");
 }
 
 TEST_F(ReportTest, EachMasterRowGetsItsOwnLinesAndEveryPageItsHeadings)
@@ -160,6 +163,8 @@ TEST_F(ReportTest, BadInputGivesAClearMessageAndLeavesTheFilesAlone)
         {R"(<zirkanoReport version="1" width="20" height="20" left="30"/>)", "yer bırakmıyor"},
         {layoutOf(band("title", "", "[db.YOK]")), "bilinmeyen alan: [db.YOK]"},
         {layoutOf(band("title", "", "[db.N * 2]")), "bilinmeyen alan: [db.N * 2]"},
+        {layoutOf(band("title", R"(printIf="[db.N]")", "x")), "geçersiz koşul: [db.N]"},
+        {layoutOf(band("title", "", "x", R"(printIf="db.YOK")")), "bilinmeyen alan: [db.YOK]"},
         {layoutOf(band("data", R"(dataset="dbYok")", "x")), "bilinmeyen veri kümesi: \"dbYok\""},
         {layoutOf(band("detail", R"(dataset="db")", "x")), "üstünde veri bandı yok"},
     };

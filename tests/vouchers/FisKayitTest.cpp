@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -59,6 +60,36 @@ struct FisKayit : WithFisBooks<FormTest> {
                 names << action->objectName().mid(3);
         }
         return names.join(u' ');
+    }
+
+    QCheckBox* box(const char* name) { return child<QCheckBox>(form, name); }
+
+    QToolButton* navigatorButton(const QString& hint)
+    {
+        for (QToolButton* button : payments->findChildren<QToolButton*>()) {
+            if (button->toolTip() == hint)
+                return button;
+        }
+        throw Error("No such navigator button: " + hint);
+    }
+
+    /// The ways to a payment that can be used: the toolbar's commands, the payment page's buttons and its navigator's.
+    QString waysToPay()
+    {
+        QStringList names;
+        for (const char* name : {"barKasaIslem", "barHesapIslem", "barKKartIslem"}) {
+            if (child<QAction>(form, name)->isEnabled())
+                names << name;
+        }
+        for (const char* name : {"cxButton1", "cxButton2", "cxButton3"}) {
+            if (child<QPushButton>(form, name)->isEnabled())
+                names << name;
+        }
+        for (const char* hint : {"Kasa", "Banka Eft", "Kredi Kart"}) {
+            if (navigatorButton(hint)->isEnabled())
+                names << hint;
+        }
+        return names.join(", ");
     }
 
     QPointer<TfrmFisKayit> form;
@@ -142,6 +173,9 @@ TEST_F(FisKayit, ABackdatedSaleGoesToThePickedAccountInLira)
     EXPECT_EQ(row("SELECT CARIID, TARIH, SAAT, FISTLHESAPLIID FROM TBLFIS"),
               QString::number(other) + "|05.03.2025|null|1");
     EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
+    open(Mode::Edit, form->id());
+    EXPECT_EQ(text("txtFisTarih").left(10) + " " + text("txtFisSaat"), "05.03.2025 00:00");
+    user.screenshot(form, "midnight");
 }
 
 TEST_F(FisKayit, TheLastLineThatMakesRoomForANewOneLeavesWithTheSave)
@@ -261,6 +295,43 @@ TEST_F(FisKayit, IsPutOnHoldAndReleased)
     EXPECT_EQ(user.message(), "Kalan Tutar sıfır olduğu için ekleme yapılamaz.");
 }
 
+TEST_F(FisKayit, EachStatusBoxRulesOutTheOtherAndThePaymentsUntilItIsUnticked)
+{
+    const QString all = "barKasaIslem, barHesapIslem, barKKartIslem, cxButton1, cxButton2, cxButton3, "
+                        "Kasa, Banka Eft, Kredi Kart";
+    create(Satis);
+    user.type("8691\n");
+    EXPECT_EQ(waysToPay(), all);
+    for (const auto& [clicked, other] :
+         {std::pair{"chkFisBeklemede", "chkCariHsbTLAktar"}, std::pair{"chkCariHsbTLAktar", "chkFisBeklemede"}}) {
+        user.click(form, clicked);
+        EXPECT_FALSE(box(other)->isEnabled()) << clicked;
+        EXPECT_EQ(waysToPay(), "") << clicked;
+        user.screenshot(form, QString("ticked-") + clicked);
+        user.click(form, clicked);
+        EXPECT_TRUE(box(other)->isEnabled()) << clicked;
+        EXPECT_EQ(waysToPay(), all) << clicked;
+    }
+    navigatorButton("Banka Eft")->click();
+    shown<TfrmFisTahOdmKayit>()->close();
+
+    // A voucher saved on hold can be released in the same window, and then no longer go back on hold.
+    user.click(form, "chkFisBeklemede");
+    user.press("F2");
+    EXPECT_EQ(row("SELECT FISDURUMID FROM TBLFIS") + totals(), "4");
+    EXPECT_TRUE(box("chkFisBeklemede")->isEnabled());
+    EXPECT_FALSE(box("chkCariHsbTLAktar")->isEnabled());
+    EXPECT_EQ(waysToPay(), "");
+    user.screenshot(form, "saved-on-hold");
+    user.click(form, "chkFisBeklemede");
+    EXPECT_FALSE(box("chkCariHsbTLAktar")->isEnabled());
+    EXPECT_EQ(waysToPay(), all);
+    user.press("F2");
+    EXPECT_EQ(row("SELECT FISDURUMID FROM TBLFIS") + totals(), "1cari 2|10,5|0  gram 2|0|10");
+    EXPECT_FALSE(box("chkFisBeklemede")->isEnabled());
+    user.screenshot(form, "released");
+}
+
 TEST_F(FisKayit, RowsAreRemovedByWhatIsStored)
 {
     FisInput input = twoLines(Satis);
@@ -318,6 +389,51 @@ TEST_F(FisKayit, EachViewOffersOnlyItsOwnCommand)
     user.click(open(Mode::Erase, id), "barTamSil");
     EXPECT_EQ(user.messages().size(), 2);
     EXPECT_EQ(count("TBLFIS"), 0);
+}
+
+TEST_F(FisKayit, TheGoodsFooterShowsTheTotalUnderTheAmounts)
+{
+    const struct {
+        FisTipi tipi;
+        const char* total;
+        const char* profit;
+    } cases[] = {
+        {Satis, "28.700,00 ₺", "5.350,00 ₺"},
+        {Alis, "26.770,00 ₺", ""},
+    };
+    for (const auto& [tipi, total, profit] : cases) {
+        // With tax, so that the net amounts differ from the amounts.
+        FisInput input = twoLines(tipi);
+        input.lines[0] = line(tipi, seeded::stokBilezik, {{"KDVORAN", 20}});
+        open(Mode::Edit, save(input));
+        EXPECT_EQ(lines->footerText("TUTAR") + " " + text("txtFisTutari"), QString(total) + " " + total);
+        EXPECT_EQ(lines->footerText("KAZANCTUTAR"), profit);
+        user.screenshot(form, QString("footer-%1").arg(int(tipi)));
+    }
+}
+
+TEST_F(FisKayit, AConsignmentPrintsNoPricesAndNoTotals)
+{
+    installLayouts();
+    const struct {
+        FisTipi tipi;
+        std::vector<const char*> printed;
+        std::vector<const char*> left;
+    } cases[] = {
+        {Satis, {"Birim Fiyat", "Tutar", "Genel Toplam 24.500,00 ₺"}, {}},
+        {EmanetGiris,
+         {"BURMALI BİLEZİK 22 AYAR 1 10 10\n", "DOLAR DOLAR 100 100\n"},
+         {"Birim Fiyat", "Tutar", "Toplam", "₺"}},
+    };
+    for (const auto& [tipi, printed, left] : cases) {
+        open(Mode::Edit, save(twoLines(tipi)));
+        user.click(form, "barFisYazdir");
+        const QString text = pdfText(printedPdf());
+        for (const char* part : printed)
+            EXPECT_THAT(text.toStdString(), HasSubstr(part)) << int(tipi);
+        for (const char* part : left)
+            EXPECT_FALSE(text.contains(part)) << int(tipi) << " " << part;
+    }
 }
 
 TEST_F(FisKayit, PrintsWhatWasLastSaved)

@@ -70,6 +70,17 @@ Options fieldsOf(const Data& data, const QString& dataset)
     return orNone(named(names), "");
 }
 
+/// Every field of every dataset, as a condition names it.
+Options conditions(const Data& data)
+{
+    QStringList names;
+    for (const auto& [dataset, rows] : data.datasets) {
+        for (const std::string& column : rows->columns())
+            names << dataset + u'.' + QString::fromStdString(column);
+    }
+    return orNone(named(names), "");
+}
+
 /// The dataset of the data band above the selected one.
 QString masterDataset(const Draft& draft)
 {
@@ -100,7 +111,7 @@ void addSize(PropertyBox<Item>& box, const QString& name, const QString& caption
     box.number(name, caption, &Item::size, [](Item& item, double size) { item.size = size; }, {smallest, 99, " pt"});
 }
 
-void addItemRows(PropertyBox<Item>& box)
+void addItemRows(PropertyBox<Item>& box, const Data& data)
 {
     using enum Item::Kind;
     box.when(isOneOf({Text, Picture, Barcode, QrCode}));
@@ -125,6 +136,7 @@ void addItemRows(PropertyBox<Item>& box)
     box.check("chkUzar", "Uzun yazı bandı büyütsün", &Item::grows);
     box.check("chkBosGizle", "Boş ya da sıfırsa yazılmasın", &Item::hidesEmpty);
     box.when({});
+    box.choice("txtKosul", "Yalnızca Dolu İse", box.always(conditions(data)), &Item::printIf);
     addLength(box, "txtSol", "Soldan", &Item::box, &QRectF::left, &QRectF::moveLeft);
     addLength(box, "txtUst", "Üstten", &Item::box, &QRectF::top, &QRectF::moveTop);
     addLength(box, "txtGenislik", "Genişlik", &Item::box, &QRectF::width, &QRectF::setWidth);
@@ -149,6 +161,8 @@ void addBandRows(PropertyBox<Band>& box, const Design& design, const Data& data)
     box.when([](const Band& band) { return band.kind == Band::Kind::Detail; });
     box.choice("txtBagAlani", "Bağlanan Alan", ownFields, &Band::linkField);
     box.choice("txtUstAlan", "Üstteki Alan", masterFields, &Band::masterField);
+    box.when({});
+    box.choice("txtBantKosul", "Yalnızca Dolu İse", box.always(conditions(data)), &Band::printIf);
 }
 
 /// The columns keep their shares of the width, so that none falls off a smaller sheet.
@@ -191,7 +205,7 @@ QWidget* propertyPanel(Design& design, const Data& data)
     auto* page = new PropertyBox<Layout>("Sayfa", [&design](const auto& change, const QString& editor) {
         design.edit([&](Draft& draft) { change(draft.layout); }, editor);
     });
-    addItemRows(*item);
+    addItemRows(*item, data);
     addBandRows(*band, design, data);
     addPageRows(*page);
 
