@@ -21,6 +21,9 @@ StokUrun loadStokUrun(Reader& db, int id)
 
 int saveStokUrun(Transaction& tx, const StokUrun& group)
 {
+    // Every fine-gold figure of the group is taken from it.
+    if (group.milyem < 0 || group.milyem > 1000)
+        throw Refusal("MİLYEM DEĞERİ 0 ile 1000 arasında olmalıdır...").at("txtMilyemDegeri");
     const int namesake = tx.scalar(QryStokUrunAdiBul(group.adi)).toInt();
     if (namesake != 0 && namesake != group.id)
         throw Refusal("STOK ÜRÜN ADI tanımlıdır. Farklı bir STOK ÜRÜN ADI bilgisi yazılmalıdır.").at("txtUrunGrupAdi");
