@@ -51,6 +51,22 @@ TEST_F(SidePanel, OpensOnThePricesOfTheActiveGroupsWhichCanBeChanged)
     user.screenshot(&frmMain, "panel-prices");
 }
 
+TEST_F(SidePanel, ANewPriceLeavesTheActiveFlagsOfTheGroupAndItsItemsAlone)
+{
+    // The quarter coin has been sold, and its item put aside.
+    execute("UPDATE TBLSTOK SET AKTIFPASIFID = 0 WHERE ID = 3");
+    Grid* prices = grid("grStokUrunFiyat");
+    prices->setCurrentId(seeded::urunCeyrek);
+    emit prices->activated();
+    auto* form = shown<TfrmStokUrunKayit>();
+    user.fill(form, "txtSatisFiyati", "6800");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+    EXPECT_EQ(rows("SELECT u.SATISFIYATI, u.AKTIFPASIFID, s.AKTIFPASIFID FROM TBLSTOK s "
+                   "JOIN TBLSTOKURUN u ON u.ID = s.URUNID WHERE s.ID = 3"),
+              QStringList{"6800|1|0"});
+}
+
 TEST_F(SidePanel, ListsVouchersByDueDateAndReadsThemOnlyWhileInFront)
 {
     addVoucher("FK3", FisTipi::Satis, {2026, 3, 1});

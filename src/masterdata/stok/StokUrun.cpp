@@ -40,6 +40,12 @@ int saveStokUrun(Transaction& tx, const StokUrun& group)
     return group.id;
 }
 
+int saveStokUrunFiyatlari(Transaction& tx, const StokUrun& group)
+{
+    tx.update("TBLSTOKURUN", group.id, {{"ALISFIYATI", group.alisFiyati}, {"SATISFIYATI", group.satisFiyati}});
+    return group.id;
+}
+
 void requireStokUrunDeletable(Reader& db, int id)
 {
     if (loadStokUrun(db, id).builtIn)
