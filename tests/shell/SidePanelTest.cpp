@@ -76,9 +76,12 @@ TEST_F(SidePanel, ListsVouchersByDueDateAndReadsThemOnlyWhileInFront)
     EXPECT_EQ(grid("grFisMain")->rowCount(), 0);
 
     pages()->setCurrentIndex(Fisler);
-    EXPECT_EQ(columnTexts(grid("grFisMain"), "FISTIPI"), QStringList({"Alış Fişi", "Satış Fişi"}));
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "FISTIPI"), QStringList({"Satış Fişi"}));
     addVoucher("FK2", FisTipi::EmanetCikis, {2026, 2, 1});
-    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"binned", "FK2", "FK3"}));
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"FK2", "FK3"}));
+    // Nobody is to be chased for a sale that was deleted.
+    dm.write(Changed::Fis, [&](Transaction& tx) { tx.execute({"UPDATE TBLFIS SET SILINDIID = 1 WHERE KOD = 'FK3'"}); });
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"FK2"}));
     user.screenshot(&frmMain, "panel-vouchers");
 }
 
