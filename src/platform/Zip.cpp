@@ -62,6 +62,8 @@ void writeZip(const QString& path, const std::vector<ZipEntry>& entries, Progres
         throw Error(path + ": " + zip_strerror(archive.get()));
     archive.release();
 
+    // It holds what its files hold. A drive that keeps no permissions, such as a memory stick, still takes it.
+    QFile::setPermissions(draft, QFile::ReadOwner | QFile::WriteOwner);
     flushToDisk(draft);
     if (std::rename(QFile::encodeName(draft), QFile::encodeName(path)) != 0)
         throw Error(path + ": " + qt_error_string(errno));

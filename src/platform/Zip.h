@@ -13,6 +13,7 @@ struct ZipEntry {
 };
 
 /// Writes a Deflate-compressed archive, which replaces a file of that name only once it is complete and on the disk.
+/// Only its owner may read it.
 /// `progress` gets the share that is done, from 0 to 1, and must not throw. Throws Error.
 void writeZip(const QString& path, const std::vector<ZipEntry>& entries, std::function<void(double)> progress);
 

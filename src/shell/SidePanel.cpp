@@ -13,7 +13,7 @@ constexpr int pricesTab = 0;
 Query QryFisMain()
 {
     return {"SELECT ID, KOD, " + codes::fisTipi.sql("FISTIPIID") +
-                " AS FISTIPI, VADESI FROM TBLFIS WHERE VADEDRMID = 1 AND FISTIPIID <> :ACILIS "
+                " AS FISTIPI, VADESI FROM TBLFIS WHERE VADEDRMID = 1 AND FISTIPIID <> :ACILIS AND SILINDIID = 0 "
                 "ORDER BY VADEDRMID, VADESI",
             {{"ACILIS", FisTipi::StokAcilis}}};
 }

@@ -14,21 +14,43 @@
 class NumberValidator : public QValidator {
 public:
     NumberValidator(int decimals, QObject* parent)
-        : QValidator(parent),
-          // Eleven whole digits and four decimals are what a database column holds exactly.
-          shape_(decimals == 0 ? QString("^-?\\d{0,11}$") : QString("^-?\\d{0,11}(,\\d{0,%1})?$").arg(decimals))
+        : QValidator(parent), decimals(decimals),
+          // Eleven whole digits and four decimals are what a database column holds exactly. A separator is never
+          // turned away, or the digits typed after it would join the whole part.
+          shape_(QString("^-?\\d{0,11}(,[\\d,]*)?$"))
     {
     }
 
     State validate(QString& text, int&) const override
     {
         text.replace(u'.', u',');
-        return text.size() <= maxLength && shape_.match(text).hasMatch() ? Acceptable : Invalid;
+        if (text.size() > maxLength || !shape_.match(text).hasMatch())
+            return Invalid;
+        // A whole number takes any decimals, so that the number can be refused as a whole.
+        return decimals > 0 && decimalsIn(text) > decimals ? Invalid : Acceptable;
     }
 
+    /// Why `text` is no value of the editor; empty when it is one.
+    QString fault(const QString& text) const
+    {
+        if (text.count(u',') > 1)
+            return "Geçerli bir sayı yazınız...";
+        if (decimals == 0 && decimalsIn(text) > 0)
+            return "Bu alana tam sayı yazınız...";
+        return {};
+    }
+
+    const int decimals;
     int maxLength = 17;
 
 private:
+    static int decimalsIn(const QString& text)
+    {
+        const qsizetype separator = text.indexOf(u',');
+        return separator < 0 ? 0
+                             : int(std::ranges::count_if(text.sliced(separator), [](QChar c) { return c.isDigit(); }));
+    }
+
     QRegularExpression shape_;
 };
 
@@ -133,7 +155,18 @@ NumberEdit::NumberEdit(const QString& name, NumberFormat format, int decimals)
 
 Decimal NumberEdit::value() const
 {
-    return typed_ ? Decimal::parse(text()).value_or(0) : value_;
+    return typed_ && typingFault().isEmpty() ? Decimal::parse(text()).value_or(0) : value_;
+}
+
+QString NumberEdit::typingFault() const
+{
+    return typed_ ? validator_->fault(text()) : QString();
+}
+
+void NumberEdit::markInvalid(bool invalid)
+{
+    setProperty("invalid", invalid);
+    style()->polish(this);
 }
 
 void NumberEdit::setValue(Decimal value)
@@ -155,6 +188,13 @@ bool NumberEdit::post()
 {
     if (!typed_)
         return true;
+    if (const QString fault = typingFault(); !fault.isEmpty()) {
+        markInvalid(true);
+        warn(this, fault);
+        setFocus();
+        selectAll();
+        return false;
+    }
     const bool changed = value() != value_;
     // The listeners calculate, and a product may be too large.
     return guarded(window(), [&] {
@@ -168,6 +208,7 @@ void NumberEdit::showValue()
 {
     // The validator would read the thousands marks of the display format as decimal separators.
     const bool editing = hasFocus() && !isReadOnly();
+    markInvalid(false);
     setValidator(nullptr);
     setText(!editing ? format_(value_) : value_.isZero() ? QString() : formats::plain(value_));
     if (editing) {
@@ -188,6 +229,9 @@ void NumberEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    // What cannot be a value stays as it was typed, to be refused when it is posted.
+    if (!typingFault().isEmpty())
+        return markInvalid(true);
     post();
     showValue();
 }

@@ -53,15 +53,18 @@ private:
     int lines_;
 };
 
-/// Comma and point both type the decimal separator. While it has the focus it shows the bare number, and nothing for 0.
+/// Comma and point both type the decimal separator, which is never dropped: decimals in a whole number, or a second
+/// separator, are refused when the typing is posted. While it has the focus it shows the bare number, nothing for 0.
 class NumberEdit : public QLineEdit, public PendingInput {
     Q_OBJECT
 public:
     /// Takes as many decimals as `format` shows, unless `decimals` says otherwise.
     explicit NumberEdit(const QString& name, NumberFormat format = formats::amount, int decimals = -1);
 
-    /// What is being typed counts at once.
+    /// What is being typed counts at once, unless it cannot be a value.
     Decimal value() const;
+    /// Why what is being typed cannot be a value, such as decimals in a whole number; empty when it can.
+    QString typingFault() const;
     bool isEmpty() const { return value().isZero(); }
     void setValue(Decimal value);
     /// value() in the display format, whether or not the editor has the focus.
@@ -83,6 +86,7 @@ protected:
 
 private:
     void showValue();
+    void markInvalid(bool invalid);
 
     NumberFormat format_;
     class NumberValidator* validator_;

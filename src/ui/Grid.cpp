@@ -30,6 +30,10 @@ Grid::Grid(const QString& name, int features)
 
     model_->isEditable = [this](int row, int column) { return isEditable(row, column); };
     delegate_->onEdited = [this](int row, int column, const Value& value) { edit(row, column, value); };
+    delegate_->onRefused = [this](const QString& why) {
+        editRefused_ = true;
+        warn(window(), why);
+    };
     delegate_->onEnter = [this] { enter(); };
     connect(model_, &GridModel::progressed, this, &Grid::rowsArrived);
     connect(model_, &GridModel::failed, this, [this](const QString& message) { showError(this, message); });
@@ -53,6 +57,7 @@ Grid::~Grid()
     // The view closes its editor and loses the focus while it is destroyed, when this object is already gone.
     model_->isEditable = {};
     delegate_->onEdited = [](int, int, const Value&) {};
+    delegate_->onRefused = [](const QString&) {};
     for (QObject* part : findChildren<QObject*>())
         part->disconnect(this);
 }

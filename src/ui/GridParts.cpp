@@ -266,6 +266,8 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     const auto* list = qobject_cast<QComboBox*>(editor);
+    if (const QString fault = list ? QString() : static_cast<NumberEdit*>(editor)->typingFault(); !fault.isEmpty())
+        return onRefused(fault);
     const Value value = list ? Value::orNull(list->currentData().toInt()) : static_cast<NumberEdit*>(editor)->value();
     if (value.toDecimal() != model_->value(index.row(), index.column()).toDecimal())
         onEdited(index.row(), index.column(), value);

@@ -81,6 +81,8 @@ public:
     void commitOpenEditor();
 
     std::function<void(int row, int column, const Value& value)> onEdited;
+    /// What was typed cannot be a value; the cell keeps its own.
+    std::function<void(const QString& why)> onRefused;
     std::function<void()> onEnter;
 
 protected:

@@ -145,6 +145,24 @@ TEST_F(Backup, BothFilesRestoreToTheSameRows)
     EXPECT_EQ(contentOf(ProgramYolu() + "geri yüklenen/eski yıllar/ölçü.txt"), "22 ayar");
 }
 
+TEST_F(Backup, OnlyTheOwnerCanReadTheBackupsOrTheirFolders)
+{
+    // A folder left by an earlier version is put right too.
+    QDir().mkpath(folder + "zipliYedek");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
+    const auto othersMay = [](const QString& path) {
+        constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        return bool(QFile::permissions(path) & others);
+    };
+    for (const QString& path : {folder, folder + "zipliYedek", archive, fullBackup()}) {
+        EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOwner) << path.toStdString();
+        EXPECT_FALSE(othersMay(path)) << path.toStdString();
+    }
+}
+
 TEST_F(Backup, BooksThatAnotherStationHasOpenAreCopiedThroughTheServer)
 {
     generateBook(dm.db, oneWeek);

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class DailyReport : public MainWindowTest {
 protected:
@@ -181,9 +182,13 @@ TEST_F(DailyReport, ThePrintHoldsAllSixListsWhateverPageWasVisited)
     const std::string text = previewText().toStdString();
     const QString days = today.addDays(-1).toString(formats::date) + " - " + today.toString(formats::date);
     EXPECT_THAT(text, HasSubstr(days.toStdString()));
-    for (const char* line : {"Toplam 17.325,00 ₺", "22 AYAR 7 7", "22 AYAR 10,325 10,325", "Toplam 22 AYAR 306,00",
-                             "Toplam 22 AYAR 606,00", "Toplam 22 AYAR 906,00"})
+    for (const char* line : {"7.000,00 ₺", "10.125,00 ₺", "22 AYAR 7 7", "22 AYAR 10,325 10,325",
+                             "Toplam 22 AYAR 306,00", "Toplam 22 AYAR 606,00", "Toplam 22 AYAR 906,00"})
         EXPECT_THAT(text, HasSubstr(line));
+    // Purchases and sales added together mean nothing, and the grid shows no such sum either.
+    const std::string lines = text.substr(0, text.find("Girişler"));
+    EXPECT_THAT(lines, Not(HasSubstr("Toplam")));
+    EXPECT_THAT(lines, Not(HasSubstr("17.325,00")));
 }
 
 } // namespace

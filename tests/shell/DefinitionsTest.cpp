@@ -161,6 +161,31 @@ TEST_F(Definitions, ApiSettingsAreStoredEncipheredOrRefused)
     EXPECT_EQ(child<TextEdit>(form, "txtPassword")->text(), "");
 }
 
+TEST_F(Definitions, ACorrectedAddressKeepsTheStoredLoginUnseen)
+{
+    turnTo("tsApiAyar");
+    user.type("BenimSitem\nhttps://a.example\nkuyumcu ali\ngizli");
+    EXPECT_EQ(save(), "Kaydedildi...");
+    const auto stored = [&] {
+        QStringList plain;
+        for (const char* column : {"APIURL", "KULLANICIADI", "SIFRE"})
+            plain << TSifreleme::Coz(scalar(QString("SELECT %1 FROM TBLAPIAYAR").arg(column)).toString());
+        return plain.join(u'|');
+    };
+
+    choose("grApiAyar", 0);
+    for (const char* editor : {"txtUserName", "txtPassword"})
+        EXPECT_EQ(child<TextEdit>(form, editor)->text(), "") << editor;
+    user.fill(form, "txtApiUrl", "https://b.example");
+    EXPECT_EQ(save(), "Kaydedildi...");
+    EXPECT_EQ(stored(), "https://b.example|kuyumcu ali|gizli");
+
+    choose("grApiAyar", 0);
+    user.fill(form, "txtPassword", "yeni");
+    EXPECT_EQ(save(), "Kaydedildi...");
+    EXPECT_EQ(stored(), "https://b.example|kuyumcu ali|yeni");
+}
+
 TEST_F(Definitions, ThePickerHandsBackARowThatWasJustAdded)
 {
     int picked = 0;

@@ -81,12 +81,12 @@ TEST_F(PriceFeeds, TruncgilMatchesBySymbolOrNameAndIsFetchedBeforeTheWriteBegins
         EXPECT_NO_THROW(otherStation.write([](Transaction&) {}));
     };
     EXPECT_EQ(fetch(truncgil, R"({"Update_Date": "2026-01-05", "usd": {"Buying": "41.2345", "Selling": 41.5},
-        "GRA": {"Buying": "4100,5", "Selling": 4150, "Name": "x"},
+        "GRA": {"Buying": 4100.5, "Selling": 4150, "Name": "x"},
         "BLZ": {"Buying": 3700, "Selling": 3800, "Name": "22AYARBILEZIK"}, "JPY": {}})"),
               "Kaydedildi...");
     EXPECT_EQ(rows("SELECT SYMBOL, NAME FROM TBLAPIFIYAT ORDER BY ID"),
               QStringList({"USD|USD", "GRA|x", "BLZ|22AYARBILEZIK", "JPY|JPY"}));
-    EXPECT_EQ(prices(), QStringList({"22 AYAR|3700|3800", "gram altın|0|4150", "DOLAR|41,2345|41,5"}));
+    EXPECT_EQ(prices(), QStringList({"22 AYAR|3700|3800", "gram altın|4100,5|4150", "DOLAR|41,2345|41,5"}));
     EXPECT_EQ(count("TBLAPIFIYATMAP"), 13);
 }
 
@@ -132,6 +132,11 @@ TEST_F(PriceFeeds, AFailureIsShownAndChangesNothing)
         {truncgil, QByteArray(500'000, '['), "API yanıtı çok büyük."},
         {truncgil, QByteArray(3'000'000, ' ') + good, "Sunucunun yanıtı çok büyük."},
         {truncgil, R"({"EUR": {"Selling": 9}, "X": {"Name": ")" + QByteArray(300, 'x') + "\"}}", ""},
+        // A price that cannot be read is no price of 0.
+        {truncgil, R"({"USD": {"Name": "ABD Doları"}})", "API yanıtında \"USD.Buying\""},
+        {truncgil, R"({"JPY": {}, "USD": {"Buying": 3, "Selling": "-"}})", "API yanıtında \"USD.Selling\""},
+        {truncgil, R"({"GRA": {"Buying": "4100,5", "Selling": 4150}})", "API yanıtında \"GRA.Buying\""},
+        {truncgil, R"({"X": {"Name": "EUR", "Buying": null, "Selling": 2}})", "API yanıtında \"X.Buying\""},
         {ownSite, R"({"status": false, "message": "Şifre yanlış"})", "Şifre yanlış"},
         {ownSite, R"({"status": "true"})", "API yanıtında \"status\""},
         {ownSite, R"({"status": true, "data": {"data": [{"api_kod": "a", "gorunen_kod": "b", "toplam_alis": null}]}})",

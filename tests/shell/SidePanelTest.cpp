@@ -51,6 +51,22 @@ TEST_F(SidePanel, OpensOnThePricesOfTheActiveGroupsWhichCanBeChanged)
     user.screenshot(&frmMain, "panel-prices");
 }
 
+TEST_F(SidePanel, ANewPriceLeavesTheActiveFlagsOfTheGroupAndItsItemsAlone)
+{
+    // The quarter coin has been sold, and its item put aside.
+    execute("UPDATE TBLSTOK SET AKTIFPASIFID = 0 WHERE ID = 3");
+    Grid* prices = grid("grStokUrunFiyat");
+    prices->setCurrentId(seeded::urunCeyrek);
+    emit prices->activated();
+    auto* form = shown<TfrmStokUrunKayit>();
+    user.fill(form, "txtSatisFiyati", "6800");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+    EXPECT_EQ(rows("SELECT u.SATISFIYATI, u.AKTIFPASIFID, s.AKTIFPASIFID FROM TBLSTOK s "
+                   "JOIN TBLSTOKURUN u ON u.ID = s.URUNID WHERE s.ID = 3"),
+              QStringList{"6800|1|0"});
+}
+
 TEST_F(SidePanel, ListsVouchersByDueDateAndReadsThemOnlyWhileInFront)
 {
     addVoucher("FK3", FisTipi::Satis, {2026, 3, 1});
@@ -60,9 +76,12 @@ TEST_F(SidePanel, ListsVouchersByDueDateAndReadsThemOnlyWhileInFront)
     EXPECT_EQ(grid("grFisMain")->rowCount(), 0);
 
     pages()->setCurrentIndex(Fisler);
-    EXPECT_EQ(columnTexts(grid("grFisMain"), "FISTIPI"), QStringList({"Alış Fişi", "Satış Fişi"}));
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "FISTIPI"), QStringList({"Satış Fişi"}));
     addVoucher("FK2", FisTipi::EmanetCikis, {2026, 2, 1});
-    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"binned", "FK2", "FK3"}));
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"FK2", "FK3"}));
+    // Nobody is to be chased for a sale that was deleted.
+    dm.write(Changed::Fis, [&](Transaction& tx) { tx.execute({"UPDATE TBLFIS SET SILINDIID = 1 WHERE KOD = 'FK3'"}); });
+    EXPECT_EQ(columnTexts(grid("grFisMain"), "KOD"), QStringList({"FK2"}));
     user.screenshot(&frmMain, "panel-vouchers");
 }
 

@@ -89,6 +89,37 @@ TEST_F(StokRecords, ThePriceViewChangesOnlyThePrices)
     user.screenshot(form, "urun-fiyat");
 }
 
+TEST_F(StokRecords, APurityIsAWholeNumberFromNoughtToAThousand)
+{
+    auto* form = showRecord<TfrmStokUrunKayit>(&frmMain, Mode::Edit, seeded::urun22Ayar);
+    const auto purity = [&] { return scalar("SELECT MILYEMDEGERI FROM TBLSTOKURUN WHERE ID = 2").toString(); };
+    const QString outside = "MİLYEM DEĞERİ 0 ile 1000 arasında olmalıdır...";
+    const struct {
+        const char* typed;
+        QString told;
+        const char* stored;
+    } cases[] = {
+        {"916,5", "Bu alana tam sayı yazınız...", "916"},
+        {"916.5", "Bu alana tam sayı yazınız...", "916"},
+        {"1001", outside, "916"},
+        {"-1", outside, "916"},
+        {"1000", "Güncellendi...", "1000"},
+        {"0", "Güncellendi...", "0"},
+        {"917,", "Güncellendi...", "917"},
+    };
+    for (const auto& [typed, told, stored] : cases) {
+        SCOPED_TRACE(typed);
+        user.fill(form, "txtMilyemDegeri", typed);
+        EXPECT_EQ(save(), told);
+        EXPECT_EQ(purity(), stored);
+        EXPECT_EQ(focusedName(), "txtMilyemDegeri");
+    }
+    user.fill(form, "txtMilyemDegeri", "916,5");
+    user.press("Tab");
+    user.screenshot(form, "urun-milyem");
+    EXPECT_EQ(save(), "Bu alana tam sayı yazınız...");
+}
+
 TEST_F(StokRecords, AnItemIsAddedEditedAndDeletedByKeyboard)
 {
     user.press("Ctrl+4");

@@ -116,6 +116,40 @@ TEST_F(GridTest, CellsAreEditedInPlaceAndARefusedValueIsNotTaken)
     EXPECT_EQ(grid.total("TUTAR"), 0);
 }
 
+TEST_F(GridTest, ATypedSeparatorIsTakenOrTheNumberRefusedButNeverDropped)
+{
+    grid.setColumns({
+        col::number("Adet", "ADETI", formats::pieces).editable(),
+        col::quantity("Gram", "GRAMI").editable(),
+    });
+    grid.appendRecord({{"ADETI", 2}, {"GRAMI", 1}});
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* told;
+    } refused[] = {
+        {"ADETI", "1,5", "Bu alana tam sayı yazınız..."},
+        {"ADETI", "1.5", "Bu alana tam sayı yazınız..."},
+        {"GRAMI", "1.250,5", "Geçerli bir sayı yazınız..."},
+    };
+    for (const auto& [field, typed, told] : refused) {
+        SCOPED_TRACE(typed);
+        grid.setCurrentField(field);
+        user.type(typed);
+        EXPECT_FALSE(grid.post());
+        EXPECT_EQ(user.message(), told);
+        EXPECT_EQ(grid.text(0, "ADETI") + "|" + grid.text(0, "GRAMI"), "2 ad|1");
+    }
+
+    grid.setCurrentField("ADETI");
+    user.type("3,");
+    EXPECT_TRUE(grid.post());
+    grid.setCurrentField("GRAMI");
+    user.type("0.125");
+    EXPECT_TRUE(grid.post());
+    EXPECT_EQ(grid.text(0, "ADETI") + "|" + grid.text(0, "GRAMI"), "3 ad|0,125");
+}
+
 TEST_F(GridTest, TheLayoutOutlivesTheGrid)
 {
     const std::vector columns{col::text("A", "A"), col::text("B", "B"), col::text("C", "C")};

@@ -21,6 +21,9 @@ StokUrun loadStokUrun(Reader& db, int id)
 
 int saveStokUrun(Transaction& tx, const StokUrun& group)
 {
+    // Every fine-gold figure of the group is taken from it.
+    if (group.milyem < 0 || group.milyem > 1000)
+        throw Refusal("MİLYEM DEĞERİ 0 ile 1000 arasında olmalıdır...").at("txtMilyemDegeri");
     const int namesake = tx.scalar(QryStokUrunAdiBul(group.adi)).toInt();
     if (namesake != 0 && namesake != group.id)
         throw Refusal("STOK ÜRÜN ADI tanımlıdır. Farklı bir STOK ÜRÜN ADI bilgisi yazılmalıdır.").at("txtUrunGrupAdi");
@@ -34,6 +37,12 @@ int saveStokUrun(Transaction& tx, const StokUrun& group)
     tx.update("TBLSTOKURUN", group.id, columns);
     tx.execute({"UPDATE TBLSTOK SET AKTIFPASIFID = :AKTIF WHERE URUNID = :ID AND AKTIFPASIFID <> :AKTIF",
                 {{"AKTIF", group.aktif}, {"ID", group.id}}});
+    return group.id;
+}
+
+int saveStokUrunFiyatlari(Transaction& tx, const StokUrun& group)
+{
+    tx.update("TBLSTOKURUN", group.id, {{"ALISFIYATI", group.alisFiyati}, {"SATISFIYATI", group.satisFiyati}});
     return group.id;
 }
 

@@ -22,6 +22,8 @@ struct StokUrun {
 StokUrun loadStokUrun(Reader& db, int id);
 /// Returns the group's ID. An edit gives every item of the group its active flag.
 int saveStokUrun(Transaction& tx, const StokUrun& group);
+/// Writes only the two prices of a stored group: its active flag, and so those of its items, stay as they are.
+int saveStokUrunFiyatlari(Transaction& tx, const StokUrun& group);
 /// Refuses a group that is built in, or that something refers to.
 void requireStokUrunDeletable(Reader& db, int id);
 void deleteStokUrun(Transaction& tx, int id);

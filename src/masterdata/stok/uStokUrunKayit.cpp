@@ -48,6 +48,7 @@ void TfrmStokUrunKayit::load()
 
 void TfrmStokUrunKayit::lockAllButPrices()
 {
+    pricesOnly_ = true;
     txtAlisFiyati->setFocus();
     for (QWidget* locked :
          std::initializer_list<QWidget*>{txtUrunGrupAdi, txtMilyemDegeri, txtUrunTipi, txtHesapBirim, chkAktifPasif})
@@ -68,6 +69,10 @@ StokUrun TfrmStokUrunKayit::readEditors() const
 
 void TfrmStokUrunKayit::barKaydetClick()
 {
+    if (pricesOnly_) {
+        save(changes, [group = readEditors()](Transaction& tx) { return saveStokUrunFiyatlari(tx, group); });
+        return;
+    }
     require(txtUrunGrupAdi, "ÜRÜN GRUP ADI Bilgisini Belirtiniz...");
     require(txtUrunTipi, "ÜRÜN TİPİ Bilgisini Belirtiniz...");
     if (save(changes, [group = readEditors()](Transaction& tx) { return saveStokUrun(tx, group); }))

@@ -8,7 +8,7 @@ class TfrmStokUrunKayit : public RecordForm {
 public:
     TfrmStokUrunKayit();
 
-    /// The view of the price panel. Call it after open().
+    /// The view of the price panel, which saves the prices alone. Call it after open().
     void lockAllButPrices();
 
 private:
@@ -27,4 +27,5 @@ private:
     NumberEdit* txtAlisFiyati = new NumberEdit("txtAlisFiyati", formats::money, Decimal::decimals);
     NumberEdit* txtSatisFiyati = new NumberEdit("txtSatisFiyati", formats::money, Decimal::decimals);
     QCheckBox* chkAktifPasif = checkBox("chkAktifPasif", "Aktif");
+    bool pricesOnly_ = false;
 };

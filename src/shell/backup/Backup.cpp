@@ -12,6 +12,7 @@
 
 #include <list>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +33,8 @@ void runNbackup(const ConnectionSettings& login, const QStringList& arguments, c
 
     QProcess tool;
     tool.setProcessEnvironment(environment);
+    // Whatever the tool writes is the owner's alone from its first byte.
+    tool.setChildProcessModifier([] { umask(S_IRWXG | S_IRWXO); });
     tool.setProcessChannelMode(QProcess::MergedChannels);
     const QString bundled = bundledFirebirdFolder() + "nbackup";
     tool.start(QFile::exists(bundled) ? bundled : "nbackup", arguments, QIODevice::ReadOnly);
@@ -113,4 +116,13 @@ void zipDataFolder(const ConnectionSettings& server, const QString& archive,
         onProgress(done);
         repaintWindows();
     });
+}
+
+bool makeBackupFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    // A drive that keeps no permissions, such as a memory stick, still takes the backups.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
 }

@@ -79,7 +79,7 @@ void TfrmYedekle::btnYedekleveKapatClick()
 
     disconnectFromBooks();
     buttons_->setEnabled(false);
-    if (!QDir().mkpath(zipFolder))
+    if (!makeBackupFolder(folder) || !makeBackupFolder(zipFolder))
         warn(this, "Klasör Oluşturulamadı.");
     const bool archived = makeArchive(zipFolder);
     const bool backedUp = makeFullBackup(folder);
@@ -110,7 +110,7 @@ bool TfrmYedekle::makeFullBackup(const QString& folder)
     MemoLog->clear();
     ProgressBar1->setValue(0);
     try {
-        if (!QDir().mkpath(folder))
+        if (!makeBackupFolder(folder))
             throw Error("Yedek klasörü oluşturulamadı: " + folder);
         NBackupYedekAl(DM->db.settings(), file, [this](const QString& text) { appendToLog(text); });
     } catch (const Error& error) {

@@ -121,16 +121,25 @@ const TanimTuru api{
 
 int saveTanim(Transaction& tx, const TanimTuru& kind, int id, Record columns)
 {
+    std::vector<std::string_view> kept;
     for (const TanimAlani& field : kind.fields) {
+        const QString text = columns[field.column].toString();
+        // A secret is never shown, so an editor left empty stands for what is stored.
+        if (id != 0 && field.flags & TanimAlani::NotShownAgain && text.isEmpty())
+            kept.push_back(field.column);
         if (!(field.flags & TanimAlani::Enciphered))
             continue;
-        const QString text = columns[field.column].toString();
         if (!TSifreleme::canKeep(text))
             throw Refusal(QString(field.caption) + " alanında ş, ğ, ı, İ, Ş, Ğ gibi karakterler kullanılamaz...")
                 .at(field.editor);
         columns.set(field.column, TSifreleme::Sifrele(text));
     }
-    return tx.save(kind.table, id, columns);
+    Record written;
+    for (const auto& [column, value] : columns) {
+        if (std::ranges::find(kept, column) == kept.end())
+            written.set(column, value);
+    }
+    return tx.save(kind.table, id, written);
 }
 
 void requireTanimUnused(Reader& db, const TanimTuru& kind, int id)

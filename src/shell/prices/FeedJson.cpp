@@ -23,14 +23,27 @@ const Json& jsonMember(const Json& object, const char* name, bool (Json::*isRigh
 {
     const auto found = object.find(name);
     if (found == object.end() || !((*found).*isRightKind)())
-        throw Error(QString("API yanıtında \"%1\" alanı yok ya da beklenen türde değil.").arg(name));
+        throw wrongShape(name);
     return *found;
+}
+
+Error wrongShape(const QString& member)
+{
+    return Error(QString("API yanıtında \"%1\" alanı yok ya da beklenen türde değil.").arg(member));
+}
+
+std::optional<Decimal> jsonNumber(const Json& object, const char* name)
+{
+    bool read = false;
+    const double number = JsonMetinOku(object, name).toDouble(&read);
+    if (!read || !std::isfinite(number))
+        return std::nullopt;
+    return Decimal::fromDouble(number);
 }
 
 Decimal JsonSayiOku(const Json& object, const char* name)
 {
-    const double number = JsonMetinOku(object, name).toDouble();
-    return std::isfinite(number) ? Decimal::fromDouble(number) : Decimal();
+    return jsonNumber(object, name).value_or(Decimal());
 }
 
 QString JsonMetinOku(const Json& object, const char* name)

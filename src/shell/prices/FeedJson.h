@@ -13,8 +13,12 @@ using Json = nlohmann::ordered_json;
 Json parseJsonObject(const QByteArray& text);
 /// Throws unless `object` is an object that has this member, of a kind that `isRightKind` accepts.
 const Json& jsonMember(const Json& object, const char* name, bool (Json::*isRightKind)() const noexcept);
+/// The failure of an answer that lacks `member`, or holds it in another kind.
+Error wrongShape(const QString& member);
 
-/// A number, or a text with "." as its decimal separator; 0 for anything else and for a missing member.
+/// A number, or a text with "." as its decimal separator; nothing for anything else and for a missing member.
+std::optional<Decimal> jsonNumber(const Json& object, const char* name);
+/// The same, with 0 for nothing.
 Decimal JsonSayiOku(const Json& object, const char* name);
 /// Empty for a missing member.
 QString JsonMetinOku(const Json& object, const char* name);

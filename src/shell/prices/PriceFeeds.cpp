@@ -104,8 +104,15 @@ std::vector<ApiFiyat> truncgilPrices(const Json& answer)
             continue;
         const QString symbol = QString::fromUtf8(QByteArray::fromStdString(key).toUpper());
         const QString name = JsonMetinOku(member, "Name");
-        prices.push_back(
-            {symbol, name.isEmpty() ? symbol : name, JsonSayiOku(member, "Buying"), JsonSayiOku(member, "Selling")});
+        ApiFiyat& price = prices.emplace_back(ApiFiyat{symbol, name.isEmpty() ? symbol : name});
+        const auto read = [&](const char* field) {
+            const std::optional<Decimal> number = jsonNumber(member, field);
+            if (!number && price.unreadable.isEmpty())
+                price.unreadable = symbol + u'.' + field;
+            return number.value_or(Decimal());
+        };
+        price.alis = read("Buying");
+        price.satis = read("Selling");
     }
     if (prices.empty())
         throw Error("API yanıtında fiyat bulunamadı.");
@@ -157,10 +164,7 @@ void TTruncgilAPI::VerileriCekVeKaydet(Connection& db)
     if (response.status != httpOk)
         throw Error("API Hatası: " + QString::number(response.status));
     const std::vector<ApiFiyat> prices = truncgilPrices(parseJsonObject(response.body));
-    db.write([&](Transaction& tx) {
-        replacePrices(tx, prices);
-        applyByMap(tx, truncgilMap);
-    });
+    db.write([&](Transaction& tx) { replaceAndApplyByMap(tx, prices, truncgilMap); });
 }
 
 void TBenimSitemAPI::VerileriCekVeKaydet(Connection& db)
@@ -170,8 +174,5 @@ void TBenimSitemAPI::VerileriCekVeKaydet(Connection& db)
     const HttpResponse response =
         httpFetch({.url = site.url, .form = {{"username", site.userName}, {"password", site.password}}});
     const std::vector<ApiFiyat> prices = benimSitemPrices(parseJsonObject(response.body));
-    db.write([&](Transaction& tx) {
-        replacePrices(tx, prices);
-        applyByMap(tx, benimSitemMap);
-    });
+    db.write([&](Transaction& tx) { replaceAndApplyByMap(tx, prices, benimSitemMap); });
 }
