@@ -95,7 +95,8 @@ FisInput FisInput::of(const StoredFis& stored)
     return {.tipi = header["FISTIPIID"].as<FisTipi>(),
             .cariId = header["CARIID"].toInt(),
             .tarih = header["TARIH"].toDate(),
-            .saat = header["SAAT"].toTime(),
+            // A time of 00:00 is stored as none.
+            .saat = header["SAAT"].isNull() ? QTime(0, 0) : header["SAAT"].toTime(),
             .aciklama = header["ACIKLAMA"].toString().trimmed(),
             .evrakNo = header["EVRAKNO"].toString().trimmed(),
             .ilgiliNot = header["ILGILINOT"].toString().trimmed(),
