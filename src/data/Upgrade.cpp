@@ -31,15 +31,19 @@ void markRowsBinnedAlone(Transaction& tx, const QString& table)
 
 } // namespace
 
-void upgradeBooks(Connection& db)
+bool upgradeBooks(Connection& db)
 {
+    bool older = false;
     for (const auto& added : addedColumns) {
         if (hasColumn(db, added.table, added.column))
             continue;
         db.write([&](Transaction& tx) {
             tx.execute({QString("ALTER TABLE %1 ADD %2 %3").arg(added.table, added.column, added.type)});
         });
-        if (QString(added.column) == "AYRISILINDIID")
+        if (QString(added.column) == "AYRISILINDIID") {
             db.write([&](Transaction& tx) { markRowsBinnedAlone(tx, added.table); });
+            older = true;
+        }
     }
+    return older;
 }

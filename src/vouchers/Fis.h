@@ -92,6 +92,9 @@ Record fisTotals(const FisInput& input);
 /// changes a saved voucher's rows calls it in its own transaction, so the header never waits for a later save.
 /// `header` is the row as it stands in `tx`.
 void settleFis(Transaction& tx, const Record& header);
+/// Settles every live voucher of books in which an older version let headers fall behind. A voucher that its rows
+/// pay more than they are worth is left as it is, for the staff to mend.
+void settleEveryFis(Connection& db);
 
 /// Checks, saves and posts; returns the voucher's ID. For a new voucher `loaded` is empty.
 int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input);

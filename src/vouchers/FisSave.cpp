@@ -187,3 +187,14 @@ void settleFis(Transaction& tx, const Record& header)
         FisPosting(tx, header.with(totals).with({{"SAAT", header["SAAT"].isNull() ? QTime(0, 0) : header["SAAT"]}}))
             .CariHsbTLAktar();
 }
+
+void settleEveryFis(Connection& db)
+{
+    const RowSet ids = db.select({"SELECT ID FROM TBLFIS WHERE SILINDIID = 0 AND FISTIPIID <> 9 ORDER BY ID"});
+    for (const Record& fis : ids.records()) {
+        try {
+            db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", fis["ID"].toInt())); });
+        } catch (const Refusal&) {
+        }
+    }
+}

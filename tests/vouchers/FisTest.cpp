@@ -1,4 +1,5 @@
 #include "FisBooks.h"
+#include "data/Upgrade.h"
 
 #include <gmock/gmock.h>
 
@@ -286,6 +287,24 @@ TEST_F(Fis, StaleWindowsChangeNothing)
     EXPECT_THROW(run(eraseFis, inBin), Error);
     EXPECT_THROW(run(eraseFis, binned(id)), Error);
     EXPECT_EQ(totals(), "cari 2|10,5|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
+}
+
+TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightWhenOpened)
+{
+    const int id = save(twoLines(Satis));
+    removeLine(id, 1);
+    // As an older version left them: the header behind its lines, and no column for the rows binned on their own.
+    execute("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150");
+    EXPECT_EQ(audit(dm.db).join(u'|').trimmed(), "wrong header: voucher 1 total");
+    execute("UPDATE TBLFISHRKT SET AYRISILINDIID = 0");
+    for (const char* table : {"TBLFISHRKT", "TBLFISTAHODM"})
+        dm.db.write([&](Transaction& tx) { tx.execute({QString("ALTER TABLE %1 DROP AYRISILINDIID").arg(table)}); });
+
+    ASSERT_TRUE(upgradeBooks(dm.db));
+    settleEveryFis(dm.db);
+    EXPECT_EQ(row("SELECT FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "21000|1050");
+    EXPECT_EQ(rows("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT ORDER BY ID"), QStringList({"0|0", "1|1"}));
+    EXPECT_FALSE(upgradeBooks(dm.db));
 }
 
 } // namespace

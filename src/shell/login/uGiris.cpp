@@ -10,6 +10,7 @@
 #include "shell/login/uGirisAyar.h"
 #include "ui/Theme.h"
 #include "ui/Windows.h"
+#include "vouchers/Fis.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -205,8 +206,10 @@ bool TfrmGiris::connectToBooks()
         return false;
     }
     try {
-        upgradeBooks(DM->db);
+        const bool older = upgradeBooks(DM->db);
         seedBaseTables(DM->db);
+        if (older)
+            settleEveryFis(DM->db);
     } catch (const Error& error) {
         DM->db.close();
         showError(this, QString("Hata Mesajı :") + error.what());
