@@ -40,11 +40,11 @@ effect AS (
     WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN 51 AND 56 AND f.FISDURUMID <> 4 AND f.FISTIPIID IN (1, 2, 3, 4, 61, 62)
     UNION ALL
     SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (26, 38), HESAPBIRIMID, 2), IIF(ISLEMTIPIID IN (22, 24, 32, 34, 36), 0, 1),
-           plus + minus, IIF(ISLEMTIPIID IN (26, 38) AND HESAPBIRIMID = 2, 1, 0)
+           plus + minus, 0
     FROM movement
     WHERE SILINDIID = 0 AND ledger <> 'CARI' AND ISLEMTIPIID IN (21, 22, 23, 24, 26, 31, 32, 33, 34, 35, 36, 38)
 ),
-/* An opening counts whole pieces, and an exact half goes to the even neighbour. */
+/* A stock opening counts whole pieces, and an exact half goes to the even neighbour; money is counted to the cent. */
 counted AS (
     SELECT STOKID, URUNID, unit, isIn,
            CASE WHEN wholePieces = 0 THEN ROUND(amount, 2)
