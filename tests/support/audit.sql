@@ -206,5 +206,11 @@ problem (text) AS (
     FROM (SELECT CAST(code AS VARCHAR(20) CHARACTER SET ASCII) AS code, CAST(holder AS VARCHAR(24) CHARACTER SET ASCII) AS holder
           FROM code)
     GROUP BY code HAVING MIN(holder) <> MAX(holder) OR code IS NULL
+
+    /* A movement is filed under the product group of the balance row that it moves. */
+    UNION ALL
+    SELECT 'movement in another product group than its balance row: ' || ledger || ' row ' || ID
+    FROM (SELECT ledger, ID, URUNID FROM balance UNION ALL SELECT ledger, balanceId, COALESCE(URUNID, 0) FROM movement)
+    GROUP BY ledger, ID HAVING MIN(URUNID) <> MAX(URUNID)
 )
 SELECT CAST(text AS VARCHAR(100)) AS problem FROM problem;

@@ -161,7 +161,7 @@ TEST_F(Fis, RowsAreStoredWithTheirCodesTextsAndLinks)
     EXPECT_EQ(
         row("SELECT HRKTKOD, SAAT, FISTAHODMID, STOKID, URUNID, HESAPBIRIMID, GRAMI, GIRISMIKTAR, EVRAKNO, CARIID "
             "FROM TBLBNKHSPURUNHRKT"),
-        "HH0000000001|null|1|10|2|2|11,75|23500|A-7|1");
+        "HH0000000001|null|1|10|15|2|11,75|23500|A-7|1");
 
     // A movement keeps its row and its code, also when it moves to another register.
     const int other = insert("TBLKASA", {{"KASAKOD", "KS000002"}, {"KASAADI", "VİTRİN"}});
