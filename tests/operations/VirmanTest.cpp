@@ -201,6 +201,19 @@ TEST_F(Transfers, TheLiraThatAVoucherPaysInIsCountedInPiecesAndMovesOn)
               "5000|1000|4000 1000|0|1000");
 }
 
+TEST_F(Transfers, DropTheGramsTypedBeforeAPieceGroupWasChosen)
+{
+    showNewVirman(nullptr, virmanTurleri::cari);
+    user.fill(form(), "txtCVGrami", "10");
+    choose(virmanTurleri::cari, GCKod::Cikis, 1, "dol");
+    choose(virmanTurleri::cari, GCKod::Giris, 2, "dol");
+    EXPECT_TRUE(child<NumberEdit>(form(), "txtCVGrami")->isReadOnly());
+    user.fill(form(), "txtCVAdeti", "8");
+    EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
+    EXPECT_EQ(rows("SELECT ADETI, GRAMI, ONCEKIGRAMI, ALACAKMIKTAR + BORCMIKTAR, ACIKLAMA FROM TBLCARIURUNHRKT"),
+              QStringList({"8|0|0|8|VELİ KUYUMCULUK DOLAR Adeti: 8,00", "8|0|0|8|AHMET YILMAZ DOLAR Adeti: 8,00"}));
+}
+
 TEST_F(Transfers, AnEditChangesTheAmountButNotTheSides)
 {
     saveGoldTransfer();
