@@ -49,6 +49,8 @@ void complete(Record& columns)
         columns.set("ACIKLAMA", storedDescription(*description));
 }
 
+const QString liraName = "TÜRK LİRASI";
+
 void moveCounters(Transaction& tx, const StockEffect& effect, int sign)
 {
     if (effect.unit != HesapBirim::Gram && effect.unit != HesapBirim::Adet)
@@ -88,6 +90,9 @@ int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, H
     // Either may have been deleted since the window chose it.
     tx.row(ledger.ownerTable, ownerId);
     tx.row("TBLSTOKURUN", urunId);
+    // Lira are counted in pieces, also where the payment that brings them settles grams of gold.
+    if (urunId == liraGroupId(tx))
+        unit = HesapBirim::Adet;
     return tx.insert(ledger.balanceTable,
                      {{"DONEMID", 1}, {ledger.ownerColumn, ownerId}, {"URUNID", urunId}, {"HESAPBIRIMID", unit}});
 }
@@ -150,10 +155,14 @@ void takeBackStock(Transaction& tx, const StockEffect& effect)
     moveCounters(tx, effect, -1);
 }
 
+int liraGroupId(Reader& db)
+{
+    return db.scalar(QryStokUrunAdiBul(liraName)).toInt();
+}
+
 Lira Lira::find(Reader& db)
 {
-    const QString name = "TÜRK LİRASI";
-    const Lira lira{db.scalar(QryStokUrunAdiBul(name)).toInt(), db.scalar(QryStokAdiBul(name)).toInt()};
+    const Lira lira{liraGroupId(db), db.scalar(QryStokAdiBul(liraName)).toInt()};
     if (lira.urunId == 0 || lira.stokId == 0)
         throw Error("\"TÜRK LİRASI\" ürün grubu ya da stok kaydı bulunamadı veya pasif. Aktif yapıp tekrar deneyiniz.");
     return lira;

@@ -18,7 +18,8 @@ QString storedDescription(const Value& text);
 /// The value of SAAT: "00:00" means that the document has no time.
 Value storedTime(QTime time);
 
-/// The ID of the owner's balance row in a product group; a missing row is inserted.
+/// The ID of the owner's balance row in a product group; a missing row is inserted in `unit`, or for the lira in
+/// pieces.
 int balanceRow(Transaction& tx, const Ledger& ledger, int ownerId, int urunId, HesapBirim unit);
 
 /// The two amount columns and the direction of a movement. Goods or money that come into the shop (Giris) are an
@@ -50,6 +51,9 @@ struct StockEffect {
 };
 void postStock(Transaction& tx, const StockEffect& effect);
 void takeBackStock(Transaction& tx, const StockEffect& effect);
+
+/// The ID of the active product group named "TÜRK LİRASI"; 0 when there is none.
+int liraGroupId(Reader& db);
 
 /// The active product group and stock item named "TÜRK LİRASI".
 struct Lira {

@@ -1,5 +1,7 @@
 #include "data/Upgrade.h"
 
+#include "data/Posting.h"
+
 namespace {
 
 /// Columns that the template has and older books lack, in the order in which they were added.
@@ -29,6 +31,39 @@ void markRowsBinnedAlone(Transaction& tx, const QString& table)
                 "r.FISID AND f.SILINDIID = 0)"});
 }
 
+/// A voucher's payment for gold once opened a register's or bank account's lira row in grams, and every lira transfer
+/// with another owner was then refused.
+void countLiraInPieces(Connection& db)
+{
+    const int lira = liraGroupId(db);
+    for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
+        const QString inGrams = QString("FROM %1 WHERE URUNID = :LIRA AND HESAPBIRIMID <> 2").arg(ledger->balanceTable);
+        if (!db.exists({"SELECT FIRST 1 1 " + inGrams, {{"LIRA", lira}}}))
+            continue;
+        db.write([&](Transaction& tx) {
+            tx.execute({QString("UPDATE %1 SET HESAPBIRIMID = 2 WHERE HESAPBIRIMID <> 2 AND %2 IN (SELECT ID %3)")
+                            .arg(ledger->movementTable, ledger->balanceColumn, inGrams),
+                        {{"LIRA", lira}}});
+            tx.execute({"UPDATE " + QString(ledger->balanceTable) +
+                            " SET HESAPBIRIMID = 2 WHERE URUNID = :LIRA AND HESAPBIRIMID <> 2",
+                        {{"LIRA", lira}}});
+        });
+    }
+}
+
+/// An older version filed a collection's account movement, and a voucher payment's money movement, under another
+/// product group than the balance row that it moves.
+void fileMovementsUnderTheirBalanceRows(Connection& db)
+{
+    db.write([&](Transaction& tx) {
+        for (const Ledger* ledger : {&ledgers::cari, &ledgers::kasa, &ledgers::bnkHsp}) {
+            tx.execute({QString("UPDATE %1 m SET m.URUNID = (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3) WHERE "
+                                "m.URUNID <> (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3)")
+                            .arg(ledger->movementTable, ledger->balanceTable, ledger->balanceColumn)});
+        }
+    });
+}
+
 } // namespace
 
 bool upgradeBooks(Connection& db)
@@ -45,5 +80,8 @@ bool upgradeBooks(Connection& db)
             older = true;
         }
     }
+    countLiraInPieces(db);
+    if (older)
+        fileMovementsUnderTheirBalanceRows(db);
     return older;
 }

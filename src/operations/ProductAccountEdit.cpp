@@ -49,9 +49,12 @@ LookupEdit* unitLookup(const QString& name)
     return shownLookup(name, QryHesapBirim(), "HESAPBRMADI");
 }
 
-void unlockOnly(const QLineEdit* open, std::initializer_list<QLineEdit*> editors)
+void unlockOnly(NumberEdit* open, std::initializer_list<NumberEdit*> editors)
 {
-    for (QLineEdit* editor : editors) {
+    for (NumberEdit* editor : editors) {
+        // What was typed for another unit would be stored with this one.
+        if (editor != open)
+            editor->setValue(0);
         editor->setReadOnly(editor != open);
         editor->setFocusPolicy(editor == open ? Qt::StrongFocus : Qt::NoFocus);
     }

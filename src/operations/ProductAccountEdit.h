@@ -2,6 +2,7 @@
 
 #include "data/Codes.h"
 #include "data/Ledger.h"
+#include "ui/Editors.h"
 #include "ui/LookupEdit.h"
 
 /// Chooses one of an owner's balance rows; its value is that row's ID and record() has the columns of QryBalanceRows.
@@ -26,5 +27,5 @@ private:
 /// A look-up that only shows what the program sets: no list, and no place in the tab order.
 LookupEdit* shownLookup(const QString& name, Query source, const char* shownField);
 LookupEdit* unitLookup(const QString& name);
-/// Of the quantity editors, only `open` takes input and is in the tab order.
-void unlockOnly(const QLineEdit* open, std::initializer_list<QLineEdit*> editors);
+/// Of the quantity editors, only `open` takes input and is in the tab order; the others are emptied.
+void unlockOnly(NumberEdit* open, std::initializer_list<NumberEdit*> editors);

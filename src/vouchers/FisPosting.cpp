@@ -170,7 +170,8 @@ void FisPosting::postPayment(const Record& row)
     const Ledger& ledger = kind->ledger();
     const Decimal tutar = row["TUTAR"].toDecimal();
     Record money = movement(ledger, row[ledger.ownerColumn].toInt(), lira_->urunId, row, kind->direction, tutar);
-    insertMovement(tx_, ledger, money.set("HESAPBIRIMID", HesapBirim::Adet).with(shared));
+    money.set("URUNID", lira_->urunId).set("HESAPBIRIMID", HesapBirim::Adet);
+    insertMovement(tx_, ledger, money.with(shared));
     postStock(tx_, lira_->effect(turu_.moneyDirection(), tutar));
     if (turu_.hasCari()) {
         insertMovement(tx_, ledgers::cari,

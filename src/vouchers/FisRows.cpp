@@ -121,6 +121,7 @@ Record newFisTahOdm(const TahOdmTuru& kind, int ownerId, const Record& line)
                {"GRAMI", 0}};
     for (const char* column : {"STOKID", "URUNID", "HESAPBIRIMID", "BIRIMFIYAT", "TUTAR"})
         row.set(column, line[column]);
-    row.set(line["HESAPBIRIMID"] == HesapBirim::Gram ? "GRAMI" : "ADETI", quantityOf(line));
+    // The amount is that of the line's whole quantity, the labour of a gram line included.
+    row.set(line["HESAPBIRIMID"] == HesapBirim::Gram ? "GRAMI" : "ADETI", line["TOPMIKTAR"]);
     return row.set(kind.ledger().ownerColumn, ownerId);
 }

@@ -34,6 +34,8 @@ TEST_F(Audit, PassesSoundBooksAndNamesEachKindOfDamage)
         {"UPDATE TBLFIS SET FISDURUMID = 4 WHERE ID = (SELECT MIN(ID) FROM TBLFIS WHERE FISTIPIID = 62 AND SILINDIID = 0)",
          "on hold"},
         {"UPDATE TBLFIS SET FISTLHESAPLIID = 1 WHERE ID = 2", "wrong header: voucher 2 lira transfer"},
+        {"UPDATE TBLKASAURUNHRKT SET URUNID = 2 WHERE ID = 1",
+         "movement in another product group than its balance row: KASA row 1"},
     };
     for (const auto& [damage, problem] : damages) {
         QStringList found;

@@ -1,6 +1,7 @@
 #include "data/Queries.h"
 #include "data/RunningCodes.h"
 #include "data/Seed.h"
+#include "data/Upgrade.h"
 #include "support/Books.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST_F(Data, AClearTextPasswordIsHashedAtItsNextLogin)
     EXPECT_TRUE(stored.startsWith("$argon2id$"));
     EXPECT_TRUE(logIn(dm.db, id, "Gizli"));
     EXPECT_FALSE(logIn(dm.db, id, stored));
+}
+
+TEST_F(Data, OpeningOlderBooksCountsTheirRegistersLiraInPieces)
+{
+    const auto balanceRow = [&](const char* table, const char* owner, int urunId) {
+        return insert(table, {{"DONEMID", 1}, {owner, 1}, {"URUNID", urunId}, {"HESAPBIRIMID", HesapBirim::Gram}});
+    };
+    const int lira = balanceRow("TBLKASAURUN", "KASAID", seeded::urunLira);
+    balanceRow("TBLKASAURUN", "KASAID", seeded::urun22Ayar);
+    balanceRow("TBLBNKHSPURUN", "BNKHSPID", seeded::urunLira);
+    insert("TBLKASAURUNHRKT", {{"DONEMID", 1},
+                               {"KASAURUNID", lira},
+                               {"ISLEMTIPIID", IslemTipi::KasaGiris},
+                               {"HESAPBIRIMID", HesapBirim::Gram},
+                               {"URUNID", seeded::urunLira},
+                               {"KASAID", 1}});
+    const QString units = "SELECT URUNID, HESAPBIRIMID FROM TBLKASAURUN UNION ALL "
+                          "SELECT URUNID, HESAPBIRIMID FROM TBLKASAURUNHRKT UNION ALL "
+                          "SELECT URUNID, HESAPBIRIMID FROM TBLBNKHSPURUN ORDER BY 1, 2";
+    for (int login = 0; login < 2; ++login) {
+        upgradeBooks(dm.db);
+        EXPECT_EQ(rows(units), QStringList({"2|1", "15|2", "15|2", "15|2"}));
+    }
 }
 
 TEST_F(Data, TheClosedRangeRefusesEveryDateUpToItsEnd)

@@ -1,6 +1,7 @@
 #include "operations/acilis/BakiyeAcilis.h"
 #include "operations/acilis/StokAcilis.h"
 #include "operations/acilis/uAcilisKayit.h"
+#include "operations/giriscikis/uGirisCikisIslem.h"
 #include "operations/virman/Virman.h"
 #include "support/Audit.h"
 #include "support/User.h"
@@ -98,7 +99,7 @@ TEST_F(Openings, AnAccountOpensSeveralGroupsUnderOneCode)
     EXPECT_EQ(rows("SELECT ID FROM TBLCARIURUNHRKT"), QStringList{"2"});
 }
 
-TEST_F(Openings, RegistersAndBankAccountsCountWholePiecesOfCurrency)
+TEST_F(Openings, RegistersAndBankAccountsCountTheirCurrencyToTheCent)
 {
     const struct {
         const Ledger& ledger;
@@ -130,13 +131,32 @@ TEST_F(Openings, RegistersAndBankAccountsCountWholePiecesOfCurrency)
         EXPECT_EQ(
             row(QString("SELECT HRKTKOD, ISLEMTIPIID, GCKODID, GIRISMIKTAR, ACIKLAMA FROM ") + ledger.movementTable),
             stored);
-        EXPECT_EQ(edit("3,5"), "3,5|3,5 0|0|0|4|4");
-        EXPECT_EQ(edit("2,5"), "2,5|2,5 0|0|0|2|2");
+        EXPECT_EQ(edit("3,5"), "3,5|3,5 0|0|0|3,5|3,5");
+        EXPECT_EQ(edit("1000,25"), "1000,25|1000,25 0|0|0|1000,25|1000,25");
         EXPECT_THAT(audit(dm.db), testing::IsEmpty());
         showAcilis(nullptr, ledger, 1, Mode::Delete);
         EXPECT_EQ(run("barKayitSil"), erased);
         EXPECT_EQ(totals(), "0|0 0|0|0|0|0");
     }
+}
+
+TEST_F(Openings, TheCentsOfARegistersOpeningLeaveWithTheMoney)
+{
+    showNewAcilis(nullptr, ledgers::kasa, kasa);
+    pick("türk");
+    user.type("1000,50");
+    EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
+    EXPECT_EQ(counters(stokLira, urunLira), "0|0|0|1000,5|1000,5");
+
+    auto* exit = showRecord<TfrmGirisCikisIslem>(nullptr, Mode::New, 0, IslemTipi::KasaCikis);
+    user.press("F9");
+    child<Grid>(exit, "grStoklar")->setCurrentId(stokLira);
+    user.click(exit, "barKaydiAl");
+    user.type("1000,50");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Kaydedildi...");
+    EXPECT_EQ(row("SELECT GIRIS, CIKIS, KALAN FROM TBLKASAURUN") + " " + counters(stokLira, urunLira),
+              "1000,5|1000,5|0 0|0|0|1000,5|0");
 }
 
 TEST_F(Openings, ANewOneNeedsADateASideAndOneLineForEachGroup)

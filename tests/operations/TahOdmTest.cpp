@@ -91,8 +91,8 @@ TEST_F(Collections, WriteTwoMovementsThatPointAtEachOther)
               "22 AYAR Adeti: 0,00 Gramı: 0,40 Birim Fiyatı: 2.500,000 ₺ Tutarı: 1.000,00 ₺");
     EXPECT_EQ(row(money + "TBLBNKHSPURUNHRKT"), "HH0000000001|34|2|0|441|2|15|10|1|2|10,5|0|"
                                                 "DOLAR Adeti: 10,50 Birim Fiyatı: 42,000 ₺ Tutarı: 441,00 ₺");
-    EXPECT_EQ(rows(account), QStringList({"CH0000000001|0|0,4|1|15|1|1|1|0|0|1000|A-17|nişan için",
-                                          "CH0000000002|10,5|0|2|15|2|0|0|1|1|441||"}));
+    EXPECT_EQ(rows(account), QStringList({"CH0000000001|0|0,4|1|2|1|1|1|0|0|1000|A-17|nişan için",
+                                          "CH0000000002|10,5|0|2|16|2|0|0|1|1|441||"}));
 }
 
 TEST_F(Collections, CalculateInTheDirectionLastChosen)

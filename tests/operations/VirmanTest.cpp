@@ -2,6 +2,8 @@
 #include "operations/virman/uVirmanIslem.h"
 #include "support/Audit.h"
 #include "support/User.h"
+#include "vouchers/uFisKayit.h"
+#include "vouchers/uFisTahOdmKayit.h"
 
 namespace {
 
@@ -171,6 +173,45 @@ TEST_F(Transfers, DropTheGramsOfAGroupThatWasChosenByMistake)
     user.fill(form(), "txtCVAdeti", "8");
     EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
     EXPECT_EQ(rows("SELECT ADETI, GRAMI FROM TBLCARIURUNHRKT"), QStringList({"8|0", "8|0"}));
+}
+
+TEST_F(Transfers, TheLiraThatAVoucherPaysInIsCountedInPiecesAndMovesOn)
+{
+    execute("UPDATE TBLSTOK SET BARKOD = '8691', GRAMI = 10 WHERE ID = 1");
+    execute("UPDATE TBLSTOKURUN SET SATISFIYATI = 2000 WHERE ID = 2");
+    dm.db.write([](Transaction& tx) { balanceRow(tx, ledgers::kasa, 2, urunLira, HesapBirim::Adet); });
+    auto* sale = showRecord<TfrmFisKayit>(nullptr, Mode::New, 0, FisTipi::Satis, 1);
+    user.type("8691\n");
+    user.press("Shift+F1");
+    user.fill(shown<TfrmFisTahOdmKayit>(), "txtKGrami", "2,5");
+    user.press("F2");
+    user.press("Shift+F2");
+    user.fill(shown<TfrmFisTahOdmKayit>(), "txtHTutar", "15000");
+    user.press("F2");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Kaydedildi...");
+    user.click(sale, "barKapat");
+    EXPECT_EQ(rows("SELECT KASAID, HESAPBIRIMID FROM TBLKASAURUN WHERE URUNID = 15 UNION ALL "
+                   "SELECT -BNKHSPID, HESAPBIRIMID FROM TBLBNKHSPURUN WHERE URUNID = 15 ORDER BY 1"),
+              QStringList({"-1|2", "1|2", "2|2"}));
+
+    enter(virmanTurleri::kasa, "türk", "txtKVAdeti", "1000");
+    EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
+    EXPECT_EQ(totals(ledgers::kasa, 1, urunLira) + " " + totals(ledgers::kasa, 2, urunLira),
+              "5000|1000|4000 1000|0|1000");
+}
+
+TEST_F(Transfers, DropTheGramsTypedBeforeAPieceGroupWasChosen)
+{
+    showNewVirman(nullptr, virmanTurleri::cari);
+    user.fill(form(), "txtCVGrami", "10");
+    choose(virmanTurleri::cari, GCKod::Cikis, 1, "dol");
+    choose(virmanTurleri::cari, GCKod::Giris, 2, "dol");
+    EXPECT_TRUE(child<NumberEdit>(form(), "txtCVGrami")->isReadOnly());
+    user.fill(form(), "txtCVAdeti", "8");
+    EXPECT_EQ(run("barKaydet"), "|Kaydedildi...");
+    EXPECT_EQ(rows("SELECT ADETI, GRAMI, ONCEKIGRAMI, ALACAKMIKTAR + BORCMIKTAR, ACIKLAMA FROM TBLCARIURUNHRKT"),
+              QStringList({"8|0|0|8|VELİ KUYUMCULUK DOLAR Adeti: 8,00", "8|0|0|8|AHMET YILMAZ DOLAR Adeti: 8,00"}));
 }
 
 TEST_F(Transfers, AnEditChangesTheAmountButNotTheSides)

@@ -65,14 +65,20 @@ protected:
     }
 
     /// Returns what it prints. Nobody may have the file open.
+    /// A server that has just been killed may still hold the books' lock for a moment, which the tool then meets.
     static QString gfix(const QStringList& options, const QString& file = booksFile)
     {
-        QProcess tool;
-        tool.setProcessChannelMode(QProcess::MergedChannels);
-        tool.start("gfix", options + QStringList{"-user", "SYSDBA", dataFolder() + file});
-        if (!tool.waitForFinished(120'000))
-            throw Error("gfix: " + tool.errorString());
-        return tool.readAll();
+        for (int attempt = 1;; ++attempt) {
+            QProcess tool;
+            tool.setProcessChannelMode(QProcess::MergedChannels);
+            tool.start("gfix", options + QStringList{"-user", "SYSDBA", dataFolder() + file});
+            if (!tool.waitForFinished(120'000))
+                throw Error("gfix: " + tool.errorString());
+            const QString output = tool.readAll();
+            if (!output.contains("opened with engine instance, incompatible") || attempt == 50)
+                return output;
+            QThread::msleep(100);
+        }
     }
 
     /// For the tests in which nothing crashes.

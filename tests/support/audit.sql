@@ -40,11 +40,11 @@ effect AS (
     WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN 51 AND 56 AND f.FISDURUMID <> 4 AND f.FISTIPIID IN (1, 2, 3, 4, 61, 62)
     UNION ALL
     SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (26, 38), HESAPBIRIMID, 2), IIF(ISLEMTIPIID IN (22, 24, 32, 34, 36), 0, 1),
-           plus + minus, IIF(ISLEMTIPIID IN (26, 38) AND HESAPBIRIMID = 2, 1, 0)
+           plus + minus, 0
     FROM movement
     WHERE SILINDIID = 0 AND ledger <> 'CARI' AND ISLEMTIPIID IN (21, 22, 23, 24, 26, 31, 32, 33, 34, 35, 36, 38)
 ),
-/* An opening counts whole pieces, and an exact half goes to the even neighbour. */
+/* A stock opening counts whole pieces, and an exact half goes to the even neighbour; money is counted to the cent. */
 counted AS (
     SELECT STOKID, URUNID, unit, isIn,
            CASE WHEN wholePieces = 0 THEN ROUND(amount, 2)
@@ -206,5 +206,11 @@ problem (text) AS (
     FROM (SELECT CAST(code AS VARCHAR(20) CHARACTER SET ASCII) AS code, CAST(holder AS VARCHAR(24) CHARACTER SET ASCII) AS holder
           FROM code)
     GROUP BY code HAVING MIN(holder) <> MAX(holder) OR code IS NULL
+
+    /* A movement is filed under the product group of the balance row that it moves. */
+    UNION ALL
+    SELECT 'movement in another product group than its balance row: ' || ledger || ' row ' || ID
+    FROM (SELECT ledger, ID, URUNID FROM balance UNION ALL SELECT ledger, balanceId, COALESCE(URUNID, 0) FROM movement)
+    GROUP BY ledger, ID HAVING MIN(URUNID) <> MAX(URUNID)
 )
 SELECT CAST(text AS VARCHAR(100)) AS problem FROM problem;

@@ -125,7 +125,7 @@ BEGIN
                 ONCEKIGRAMI, BIRIMFIYAT, TUTAR, ACIKLAMA, ALACAKMIKTAR, GCKODID, HESAPBIRIMID, URUNID, CARIID, KASAID,
                 KASAHRKTID, BNKHSPID, BNKHSPHRKTID, SILINDIID)
             VALUES (:ch, 1, balanceOf(:cari, 2), 'CH' || LPAD(:ch, 10, '0'), :tarih, :saat, 10, 23, :gram, :gram, 3000,
-                :tutar, :text, :gram, 1, 1, 15, :cari, 1, :kh, 0, 0, :binned);
+                :tutar, :text, :gram, 1, 1, 2, :cari, 1, :kh, 0, 0, :binned);
         END
         INSERT INTO TBLKASAURUNHRKT (ID, DONEMID, KASAURUNID, HRKTKOD, TARIH, SAAT, FISID, FISTAHODMID, STOKID,
             ISLEMTIPIID, TUTAR, ACIKLAMA, GIRISMIKTAR, GCKODID, HESAPBIRIMID, URUNID, KASAID, CARIID, CARIHRKTID, SILINDIID)
@@ -141,7 +141,7 @@ BEGIN
                 ONCEKIGRAMI, BIRIMFIYAT, TUTAR, ACIKLAMA, BORCMIKTAR, GCKODID, HESAPBIRIMID, URUNID, CARIID, KASAID,
                 KASAHRKTID, BNKHSPID, BNKHSPHRKTID, SILINDIID)
             VALUES (:ch, 1, balanceOf(:cari, 2), 'CH' || LPAD(:ch, 10, '0'), :tarih, :saat, 10, 34, :gram, :gram, 3000,
-                :tutar, :text, :gram, 2, 1, 15, :cari, 0, 0, 1, :hh, :binned);
+                :tutar, :text, :gram, 2, 1, 2, :cari, 0, 0, 1, :hh, :binned);
             INSERT INTO TBLBNKHSPURUNHRKT (ID, DONEMID, BNKHSPURUNID, HRKTKOD, TARIH, SAAT, STOKID, ISLEMTIPIID, TUTAR,
                 ACIKLAMA, CIKISMIKTAR, GCKODID, HESAPBIRIMID, URUNID, BNKHSPID, CARIID, CARIHRKTID, SILINDIID)
             VALUES (:hh, 1, 1, 'HH' || LPAD(:hh, 10, '0'), :tarih, :saat, 10, 34, :tutar, :text, :tutar, 2, 2, 15, 1,

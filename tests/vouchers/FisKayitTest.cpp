@@ -255,6 +255,35 @@ TEST_F(FisKayit, ASaleOnAccountIsPickedPartlyPaidSavedAndEdited)
     EXPECT_EQ(user.message(), "Kayıt DÜZENLEME Yetkisine Sahip Değilsiniz..,Kayıt Düzenleme");
 }
 
+TEST_F(FisKayit, AGramLinePaidInFullAsOfferedSettlesItsLabourToo)
+{
+    const struct {
+        const char* keys;
+        QString page, settled;
+    } means[] = {
+        {"Shift+F1", "txtK", "10,5|10,5|0"}, {"Shift+F2", "txtH", "21|21|0"}, {"Shift+F3", "txtH", "31,5|31,5|0"}};
+    for (const auto& [keys, page, settled] : means) {
+        SCOPED_TRACE(keys);
+        create(Satis);
+        user.type("8691\n");
+        user.press(keys);
+        const auto* dialog = shown<TfrmFisTahOdmKayit>();
+        EXPECT_EQ(child<NumberEdit>(dialog, page + "Grami")->shownText() + " " +
+                      child<NumberEdit>(dialog, page + "Tutar")->shownText(),
+                  "10,50 21.000,00 ₺");
+        user.press("F2");
+        user.press("F2");
+        EXPECT_EQ(user.notice(), "Kaydedildi...");
+        const QString voucher = QString::number(form->id());
+        EXPECT_EQ(row("SELECT p.GRAMI, p.TUTAR, f.FISDURUMID FROM TBLFISTAHODM p JOIN TBLFIS f ON f.ID = p.FISID "
+                      "WHERE f.ID = " +
+                      voucher),
+                  "10,5|21000|" + QString::number(int(FisDurum::Kapali)));
+        EXPECT_EQ(row("SELECT BORC, ALACAK, BAKIYE FROM TBLCARIURUN WHERE URUNID = 2"), settled);
+        user.click(form, "barKapat");
+    }
+}
+
 TEST_F(FisKayit, AFailedSaveKeepsTheInputAndCanBeRepeated)
 {
     create(NakitAlis);

@@ -69,20 +69,20 @@ TEST_F(Fis, EveryTypeIsSavedEditedBinnedRestoredAndErased)
         const char* edited;
     } cases[] = {
         {Alis,
-         "cari 2|10|10,25  cari 16|0|100  kasa 15|0|19475  kasa 16|100|0  gram 2|10|0  adet 15|0|19475  adet 16|100|0",
-         "cari 2|10|12,38  cari 7|0|1  cari 16|0|60  kasa 15|0|19475  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
+         "cari 2|10,25|10,25  cari 16|0|100  kasa 15|0|19475  kasa 16|100|0  gram 2|10|0  adet 15|0|19475  adet 16|100|0",
+         "cari 2|10,25|12,38  cari 7|0|1  cari 16|0|60  kasa 15|0|19475  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
          "adet 15|0|19475  adet 16|60|0"},
         {AlistanIade,
-         "cari 2|10,25|10  cari 16|100|0  kasa 15|19475|0  kasa 16|0|100  gram 2|0|10  adet 15|19475|0  adet 16|0|100",
-         "cari 2|12,38|10  cari 7|1|0  cari 16|60|0  kasa 15|19475|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
+         "cari 2|10,25|10,25  cari 16|100|0  kasa 15|19475|0  kasa 16|0|100  gram 2|0|10  adet 15|19475|0  adet 16|0|100",
+         "cari 2|12,38|10,25  cari 7|1|0  cari 16|60|0  kasa 15|19475|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
          "adet 15|19475|0  adet 16|0|60"},
         {Satis,
-         "cari 2|10,5|10  cari 16|100|0  kasa 15|21000|0  kasa 16|0|100  gram 2|0|10  adet 15|21000|0  adet 16|0|100",
-         "cari 2|12,63|10  cari 7|1|0  cari 16|60|0  kasa 15|21000|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
+         "cari 2|10,5|10,5  cari 16|100|0  kasa 15|21000|0  kasa 16|0|100  gram 2|0|10  adet 15|21000|0  adet 16|0|100",
+         "cari 2|12,63|10,5  cari 7|1|0  cari 16|60|0  kasa 15|21000|0  bank 16|0|60  gram 2|0|12,13  adet 7|0|1  "
          "adet 15|21000|0  adet 16|0|60"},
         {SatistanIade,
-         "cari 2|10|10,5  cari 16|0|100  kasa 15|0|21000  kasa 16|100|0  gram 2|10|0  adet 15|0|21000  adet 16|100|0",
-         "cari 2|10|12,63  cari 7|0|1  cari 16|0|60  kasa 15|0|21000  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
+         "cari 2|10,5|10,5  cari 16|0|100  kasa 15|0|21000  kasa 16|100|0  gram 2|10|0  adet 15|0|21000  adet 16|100|0",
+         "cari 2|10,5|12,63  cari 7|0|1  cari 16|0|60  kasa 15|0|21000  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  "
          "adet 15|0|21000  adet 16|60|0"},
         {EmanetGiris, "cari 2|0|10  cari 16|0|100  kasa 16|100|0  gram 2|10|0  adet 16|100|0",
          "cari 2|0|12,13  cari 7|0|1  cari 16|0|60  bank 16|60|0  gram 2|12,13|0  adet 7|1|0  adet 16|60|0"},
@@ -162,7 +162,7 @@ TEST_F(Fis, RowsAreStoredWithTheirCodesTextsAndLinks)
     EXPECT_EQ(
         row("SELECT HRKTKOD, SAAT, FISTAHODMID, STOKID, URUNID, HESAPBIRIMID, GRAMI, GIRISMIKTAR, EVRAKNO, CARIID "
             "FROM TBLBNKHSPURUNHRKT"),
-        "HH0000000001|null|1|10|2|2|10,5|23500|A-7|1");
+        "HH0000000001|null|1|10|15|2|11,75|23500|A-7|1");
 
     // A movement keeps its row and its code, also when it moves to another register.
     const int other = insert("TBLKASA", {{"KASAKOD", "KS000002"}, {"KASAADI", "VİTRİN"}});

@@ -18,8 +18,10 @@ struct AcilisLine {
     Decimal amount() const { return unit == HesapBirim::Gram ? grami : adeti; }
     /// A half goes to the even neighbour.
     Decimal wholePieces() const { return adeti.roundedToEven(0); }
-    /// The counters take whole pieces only, whereas a balance takes amount() as it is.
+    /// The counters of a stock item take whole pieces only, whereas a balance takes amount() as it is.
     StockEffect effect() const;
+    /// Money that lies in a register or bank account is counted to the cent, as its balance is.
+    StockEffect moneyEffect() const { return {urunId, stokId, unit, GCKod::Giris, amount()}; }
 };
 
 /// The weight of one piece of an active stock item; 0 for a passive or missing one.

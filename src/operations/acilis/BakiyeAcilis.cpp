@@ -79,7 +79,7 @@ std::vector<int> insertAcilis(Transaction& tx, const Ledger& ledger, const Bakiy
         ids.push_back(insertMovement(
             tx, ledger, movementColumns(kind, acilis, line).set(ledger.balanceColumn, balanceId).set("HRKTKOD", code)));
         if (kind.holdsStock())
-            postStock(tx, line.effect());
+            postStock(tx, line.moneyEffect());
     }
     return ids;
 }
@@ -92,8 +92,8 @@ void updateAcilis(Transaction& tx, const Ledger& ledger, const Record& loaded, c
     requireNoOtherMovement(tx, ledger, loaded, acilisRefusals::tooLateToEdit);
     rewriteMovement(tx, ledger, loaded["ID"].toInt(), movementColumns(kind, acilis, line));
     if (kind.holdsStock()) {
-        takeBackStock(tx, AcilisLine::of(loaded).effect());
-        postStock(tx, line.effect());
+        takeBackStock(tx, AcilisLine::of(loaded).moneyEffect());
+        postStock(tx, line.moneyEffect());
     }
 }
 
@@ -108,5 +108,5 @@ void removeAcilisLine(Transaction& tx, const Ledger& ledger, const Record& loade
     requireAsLoaded(tx, ledger, loaded);
     removeMovement(tx, ledger, loaded["ID"].toInt());
     if (AcilisTuru::of(ledger).holdsStock())
-        takeBackStock(tx, AcilisLine::of(loaded).effect());
+        takeBackStock(tx, AcilisLine::of(loaded).moneyEffect());
 }

@@ -25,15 +25,17 @@ const char* linkTo(const Ledger& money)
     return money == kasa ? "KASAHRKTID" : "BNKHSPHRKTID";
 }
 
-Query QryCariUrunAdi(int cariUrunId)
+/// The account's balance row with the name of its product group.
+Query QryCariUrun(int cariUrunId)
 {
-    return {"SELECT u.URUNGRUPADI FROM TBLCARIURUN b LEFT JOIN TBLSTOKURUN u ON u.ID = b.URUNID WHERE b.ID = :ID",
+    return {"SELECT b.URUNID, u.URUNGRUPADI FROM TBLCARIURUN b LEFT JOIN TBLSTOKURUN u ON u.ID = b.URUNID "
+            "WHERE b.ID = :ID",
             {{"ID", cariUrunId}}};
 }
 
-QString description(Reader& db, const TahOdm& values)
+QString description(const Record& cariUrun, const TahOdm& values)
 {
-    QString text = db.scalar(QryCariUrunAdi(values.cariUrunId)).toString() + " Adeti: " + formats::amount(values.adeti);
+    QString text = cariUrun["URUNGRUPADI"].toString() + " Adeti: " + formats::amount(values.adeti);
     if (values.unit == HesapBirim::Gram)
         text += " Gramı: " + formats::amount(values.grami);
     return text + " Birim Fiyatı: " + tahOdmPriceFormat(values.birimFiyat) + " Tutarı: " + formats::money(values.tutar);
@@ -44,7 +46,10 @@ StoredTahOdm movementsOf(Transaction& tx, const TahOdm& values)
 {
     const TahOdmKind& kind = TahOdmKind::of(values.type);
     const Lira lira = Lira::find(tx);
-    // The account movement names the lira too; the product group that it is posted in is that of its balance row.
+    // A row that is missing fails the posting of the account movement.
+    const Record cariUrun =
+        tx.first(QryCariUrun(values.cariUrunId)).value_or(Record{{"URUNID", 0}, {"URUNGRUPADI", {}}});
+    // The account movement names the lira that were paid too, but is filed under the group of its balance row.
     const Record common{{"TARIH", values.tarih},
                         {"SAAT", storedTime(values.saat)},
                         {"STOKID", lira.stokId},
@@ -56,7 +61,7 @@ StoredTahOdm movementsOf(Transaction& tx, const TahOdm& values)
                         {"ONCEKIGRAMI", values.grami.rounded()},
                         {"BIRIMFIYAT", values.birimFiyat},
                         {"TUTAR", values.tutar},
-                        {"ACIKLAMA", description(tx, values)},
+                        {"ACIKLAMA", description(cariUrun, values)},
                         {"EVRAKNO", values.evrakNo},
                         {"ILGILINOT", values.ilgiliNot},
                         {"CARIID", values.cariId},
@@ -68,7 +73,7 @@ StoredTahOdm movementsOf(Transaction& tx, const TahOdm& values)
 
     const Decimal quantity = values.unit == HesapBirim::Gram ? values.grami : values.adeti;
     Record account = common.with(movementAmounts(cari, kind.direction, quantity));
-    account.set("CARIURUNID", values.cariUrunId).set("HESAPBIRIMID", values.unit);
+    account.set("CARIURUNID", values.cariUrunId).set("HESAPBIRIMID", values.unit).set("URUNID", cariUrun["URUNID"]);
     return {money, account};
 }
 

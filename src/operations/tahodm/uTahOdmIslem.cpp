@@ -150,8 +150,6 @@ void TfrmTahOdmIslem::takeGroup()
     if (!row)
         return;
     txtBirimFiyat->setValue((*row)[kind_.direction == GCKod::Giris ? "ALISFIYATI" : "SATISFIYATI"].toDecimal());
-    // What was typed for a group of the other unit is locked now, and would be stored with this one.
-    (quantityEdit() == txtGrami ? txtAdeti : txtGrami)->setValue(0);
 }
 
 bool TfrmTahOdmIslem::eventFilter(QObject* watched, QEvent* event)

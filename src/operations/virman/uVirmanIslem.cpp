@@ -149,11 +149,7 @@ void TfrmVirmanIslem::unitChanged()
     const HesapBirim unit = cikis_.txtUrun->unit();
     if (unit != HesapBirim::Gram && unit != HesapBirim::Adet)
         return;
-    NumberEdit* open = unit == HesapBirim::Gram ? txtGrami : txtAdeti;
-    // What was typed for a group of the other unit is about to be locked, and would be stored with this one.
-    if (open->isReadOnly())
-        (open == txtGrami ? txtAdeti : txtGrami)->setValue(0);
-    unlockOnly(open, {txtAdeti, txtGrami});
+    unlockOnly(unit == HesapBirim::Gram ? txtGrami : txtAdeti, {txtAdeti, txtGrami});
 }
 
 Virman TfrmVirmanIslem::readEditors() const
