@@ -43,6 +43,7 @@ struct VoucherHeader : WithFisBooks<MainWindowTest> {
                 grid->setCurrentRow(row);
         }
         user.click(bin, binCommand);
+        user.screenshot(shown<TfrmFisKayit>(), QString("bin-entry-") + page);
         user.click(shown<TfrmFisKayit>(), formCommand);
     }
 
@@ -139,6 +140,7 @@ TEST_F(VoucherHeader, AReplacedCashRowNeverPaysTheVoucherTwice)
     // The register's row is replaced by one through the bank, and the voucher is deleted and restored.
     TfrmFisKayit* form = edit(id);
     remove(form, "grTahOdm", 1);
+    user.screenshot(form, "cash-row-awaiting-replacement");
     child<Grid>(form, "grFisHrkt")->setCurrentRow(1);
     user.press("Shift+F2");
     user.press("F2");
