@@ -65,6 +65,7 @@ TEST_F(VoucherHeader, ALineRemovedFromASaleInLiraTakesItsShareOfTheTransferAtOnc
     FisInput input = twoLines(Satis);
     input.lines.push_back(line(Satis, seeded::stokCeyrek));
     input.tlAktar = true;
+    input.tarih = QDate::currentDate();
     const int id = save(input);
     EXPECT_EQ(header(id), "28600,5|1250,5|1");
 
@@ -83,6 +84,8 @@ TEST_F(VoucherHeader, ALineRemovedFromASaleInLiraTakesItsShareOfTheTransferAtOnc
     EXPECT_EQ(header(id), "21000|1050|1");
     EXPECT_EQ(totals(), "cari 15|21000|0  gram 2|0|10");
     EXPECT_EQ(count("TBLFISHRKT"), 2);
+    user.press("Ctrl+6");
+    EXPECT_EQ(columnTexts(child<Grid>(&frmMain, "grFisGunluk"), "FISTUTAR"), QStringList("21.000,00 ₺"));
     EXPECT_EQ(user.messages().size(), 3);
 }
 
