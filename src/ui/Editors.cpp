@@ -139,6 +139,15 @@ MemoEdit::MemoEdit(const QString& name, int maxLength, int lines) : lines_(lines
     });
 }
 
+void MemoEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on, as in every other field; the lines wrap by themselves.
+    if (isEnterKey(event))
+        event->ignore();
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
 QSize MemoEdit::sizeHint() const
 {
     return {160, fontMetrics().lineSpacing() * lines_ + 14};

@@ -4,12 +4,14 @@
 #include "ui/OkToTab.h"
 #include "ui/Theme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
 
@@ -18,10 +20,72 @@ class Scroller : public QScrollArea {
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
 
+QChar letterOf(const QString& caption)
+{
+    const QKeySequence letter = QKeySequence::mnemonic(caption);
+    return letter.isEmpty() ? QChar() : QChar(letter[0].key());
+}
+
+bool isTextInput(const QObject* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
+           qobject_cast<const QComboBox*>(widget);
+}
+
+/// Alt and a letter press the command of that letter of the form that holds the focus, before the main menu or an
+/// editor sees the key; the innermost form first. Where no command has the letter, no editor types it either.
+class CommandKeys : public QObject {
+public:
+    static void install()
+    {
+        static CommandKeys* keys = nullptr;
+        if (!keys) {
+            keys = new CommandKeys;
+            qApp->installEventFilter(keys);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::AltModifier) || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        QAction* command = key->modifiers() == Qt::AltModifier ? commandFor(watched, key->key()) : nullptr;
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (command)
+                key->accept();
+            return command;
+        }
+        if (command) {
+            command->trigger();
+            return true;
+        }
+        return isTextInput(watched) && !key->text().isEmpty() && key->text().front().isPrint();
+    }
+
+private:
+    static QAction* commandFor(QObject* target, int key)
+    {
+        for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
+            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible()) {
+                if (QAction* command = form->commandOfLetter(key))
+                    return command;
+            }
+            if (widget->isWindow())
+                break;
+        }
+        return nullptr;
+    }
+};
+
 } // namespace
 
 Form::Form(const QString& name, const QString& caption) : DosMove1(new TDosMove(this)), toolBar_(new QToolBar)
 {
+    CommandKeys::install();
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,10 +152,15 @@ QAction* Form::addCommand(const QString& name, const QString& caption, const QSt
         action->setToolTip(action->toolTip() + " (" + shortcut.toString() + ")");
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { runCommand(handler); });
     toolBar_->addAction(action);
-    // A tool button drops its action's "&", and with it the only key of commands such as "&Sil".
+    // A tool button drops its action's "&", which underlines the command's letter. The form presses it, not the
+    // button, which would contend with the main menu for the key.
     auto* shown = static_cast<QAbstractButton*>(toolBar_->widgetForAction(action));
-    shown->setText(caption);
-    connect(action, &QAction::changed, shown, [shown, action] { shown->setText(action->text()); });
+    const auto showText = [shown, action] {
+        shown->setText(action->text());
+        shown->setShortcut({});
+    };
+    showText();
+    connect(action, &QAction::changed, shown, showText);
     toolBar_->show();
     return action;
 }
@@ -148,6 +217,70 @@ QPushButton* Form::sideButton(const QString& name, const QString& hint, const QS
     return result;
 }
 
+QString Form::withLetter(const QString& caption, const QString& word)
+{
+    if (caption.contains(u'&') || !caption.contains(word))
+        return caption;
+    return QString(caption).insert(caption.lastIndexOf(word), u'&');
+}
+
+void Form::giveLetters(const QList<QAction*>& commands, QSet<QChar> taken)
+{
+    for (const QAction* command : commands)
+        taken.insert(letterOf(command->text()));
+    for (QAction* command : commands) {
+        const QString caption = command->text();
+        if (command->isSeparator() || caption.contains(u'&'))
+            continue;
+        // The first letters of the words first, and only those that every keyboard has.
+        std::vector<qsizetype> places;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (i == 0 || caption[i - 1] == u' ')
+                places.push_back(i);
+        }
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (i != 0 && caption[i - 1] != u' ')
+                places.push_back(i);
+        }
+        for (const qsizetype place : places) {
+            const QChar letter = caption[place].toUpper();
+            if (letter >= u'A' && letter <= u'Z' && !taken.contains(letter)) {
+                taken.insert(letter);
+                command->setText(QString(caption).insert(place, u'&'));
+                break;
+            }
+        }
+    }
+}
+
+void Form::giveLetters()
+{
+    QList<QAction*> commands;
+    QSet<QChar> taken;
+    for (QAction* action : toolBar_->actions()) {
+        // A command that shows only its icon would have a letter that nobody sees.
+        if (!qobject_cast<QWidgetAction*>(action) && action->priority() != QAction::LowPriority)
+            commands << action;
+        if (action->menu())
+            giveLetters(action->menu()->actions(), {});
+    }
+    for (const QLabel* label : toolBar_->findChildren<QLabel*>())
+        taken.insert(letterOf(label->text()));
+    giveLetters(commands, taken);
+}
+
+QAction* Form::commandOfLetter(int key) const
+{
+    if (key > 0xffff)
+        return nullptr;
+    for (QAction* action : toolBar_->actions()) {
+        if (action->isVisible() && action->isEnabled() && !qobject_cast<QWidgetAction*>(action) &&
+            letterOf(action->text()) == QChar(key))
+            return action;
+    }
+    return nullptr;
+}
+
 void Form::runCommand(const Handler& handler)
 {
     // A closed form lives on until the event loop frees it, and a key that was waiting must not save it again.
@@ -189,6 +322,7 @@ void Form::listen(Changes changes, Handler handler)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    giveLetters();
     for (Listener& listener : listeners_) {
         if (std::exchange(listener.overdue, false))
             guarded(this, listener.handler);

@@ -19,6 +19,9 @@ class Form : public QWidget {
 public:
     ~Form() override;
 
+    /// The visible, enabled toolbar command whose underlined letter is `key`; null when there is none.
+    QAction* commandOfLetter(int key) const;
+
     /// As a floating window, centred on its owner, at the size given to resize() or else that of its content.
     void showFloating(QWidget* owner);
     /// The same, blocking the other windows. It returns at once: results travel through callbacks.
@@ -40,6 +43,8 @@ protected:
     /// "Kapat", at the right end of the toolbar.
     QAction* addCloseCommand(const QKeySequence& shortcut = {});
     QToolBar* toolBar() const { return toolBar_; }
+    /// `caption` with the letter of `word` underlined, unless it has a letter already.
+    static QString withLetter(const QString& caption, const QString& word);
     /// A button of the panel; its handler runs like a command's.
     QPushButton* button(const QString& name, const QString& caption, const QString& icon, Handler handler);
     /// A button beside an editor. Tab reaches it; Enter and the arrows pass it by.
@@ -81,6 +86,9 @@ private:
     };
 
     void runCommand(const Handler& handler);
+    /// Underlines a letter of its own in every command of the toolbar that has none.
+    void giveLetters();
+    static void giveLetters(const QList<QAction*>& commands, QSet<QChar> taken);
 
     QToolBar* toolBar_;
     std::vector<Listener> listeners_;

@@ -138,7 +138,8 @@ void LookupEdit::dropDownOnFocus()
 void LookupEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (swallowsArrows_ && plainKey && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
+    if ((swallowsArrows_ && plainKey && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) ||
+        (holdsEnter_ && isEnterKey(event)))
         event->accept();
     else if (!button_->isVisible())
         QLineEdit::keyPressEvent(event);

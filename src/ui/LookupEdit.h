@@ -27,6 +27,8 @@ public:
     void setDropsDownOnEntry(bool on) { dropsDownOnEntry_ = on; }
     /// Up and Down then do nothing, instead of moving the form's focus.
     void setSwallowsArrows(bool on) { swallowsArrows_ = on; }
+    /// Enter then does nothing either, once the list is closed: only Tab leaves the editor.
+    void setHoldsEnter(bool on) { holdsEnter_ = on; }
     void dropDown(const QString& typed = {});
     /// For after a picker has closed: the list waits until the keyboard is back in this window.
     void dropDownOnFocus();
@@ -53,5 +55,6 @@ private:
     std::optional<Record> record_;
     bool dropsDownOnEntry_ = false;
     bool swallowsArrows_ = false;
+    bool holdsEnter_ = false;
     bool dropDownDue_ = false;
 };

@@ -83,7 +83,8 @@ void TfrmFisKayit::addCommands()
         editingCommands_.end(),
         {toolBar()->addSeparator(),
          addCommand("barFisOnizle", "Önizle", "document-print-preview", [this] { barFisOnizleClick(); }),
-         addCommand("barFisYazdir", "Yazdır", "document-print", [this] { barFisYazdirClick(); })});
+         addCommand(
+             "barFisYazdir", "Yazdır", "document-print", [this] { barFisYazdirClick(); }, Qt::CTRL | Qt::Key_P)});
     addCloseCommand();
 }
 

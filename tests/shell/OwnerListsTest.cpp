@@ -168,7 +168,8 @@ TEST_F(OwnerLists, AStatementLineOpensTheFormThatOwnsIt)
     user.press("Down");
     user.press("Ctrl+Tab");
     EXPECT_EQ(list->preselectedId(), second);
-    emit grid("grKUEkstre")->doubleClicked();
+    EXPECT_EQ(focusedName(), "grKUEkstreDBTableView1");
+    user.type("\n");
     auto* form = shown<TfrmGirisCikisIslem>();
     EXPECT_EQ(form->id(), entry);
     EXPECT_TRUE(form->windowTitle().endsWith(" - DÜZENLE"));

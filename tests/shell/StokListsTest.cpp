@@ -68,7 +68,8 @@ TEST_F(StokLists, TheStatementStartsWithTheCurrentRowAndFollowsItsPicker)
     user.screenshot(shown<TfrmStokSec>(), "stok-sec");
     user.press("Esc");
     EXPECT_EQ(shown<TfrmStokList>()->preselectedId(), seeded::stokCeyrek);
-    emit grid("grStokEkstre")->doubleClicked();
+    grid("grStokEkstre")->setFocus();
+    user.type("\n");
     EXPECT_EQ(codes("grStokEkstre"), "sale purchase opening");
 
     user.press("Ctrl+5");

@@ -102,7 +102,9 @@ void User::press(const char* keys)
 {
     settle();
     const QKeyCombination key = QKeySequence(keys)[0];
-    const QString text = key.key() == Qt::Key_Space ? " " : "";
+    // The window system gives Alt and a letter its text too, which an editor would type.
+    const bool letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z && key.keyboardModifiers() == Qt::AltModifier;
+    const QString text = key.key() == Qt::Key_Space ? " " : letter ? QString(QChar(key.key())).toLower() : "";
     QTest::sendKeyEvent(QTest::Press, keyboardTarget(), key.key(), text, key.keyboardModifiers());
     // The press may have closed the window.
     if (QApplication::activeWindow())

@@ -53,7 +53,7 @@ void LedgerListForm::addStatementPage(lay::Item besideChosen, Handler chooseOwne
     const auto lines = [this] { return QryEkstre(ledger_, grUrun->currentId()); };
     on(txtSecilen, &LookupEdit::valueChanged, [this] { grUrun->load(QryBalanceRows(ledger_, txtSecilen->value())); });
     on(grUrun, &Grid::currentChanged, [this, lines] { grEkstre->load(lines()); });
-    on(grEkstre, &Grid::doubleClicked, [this] { openCurrent(Mode::Edit); });
+    on(grEkstre, &Grid::activated, [this] { openCurrent(Mode::Edit); });
 
     const auto prepare = [this, chooseOwner = std::move(chooseOwner)] {
         if (chooseOwner)

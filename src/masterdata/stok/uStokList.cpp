@@ -59,7 +59,7 @@ TfrmStokList::TfrmStokList(UrunFilter filter)
 {
     grList->setColumns(itemColumns());
     grEkstre->setColumns(stokLineColumns());
-    on(grEkstre, &Grid::doubleClicked, [this] { txtSecilen->setValue(grList->currentId()); });
+    on(grEkstre, &Grid::activated, [this] { txtSecilen->setValue(grList->currentId()); });
     addMovementsPage();
     grStokAcilis->setColumns(acilisColumns("Hesap Grubu"));
     addPage("tsStokAcilisFisleri", "Açılış Fişleri", lay::column({grStokAcilis}), {grStokAcilis, QryStokAcilisList});

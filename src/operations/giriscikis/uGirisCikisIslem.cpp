@@ -58,6 +58,8 @@ TfrmGirisCikisIslem::TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page&
     });
     addCloseCommand();
     DosMove1->Options = TDosMove::moEnter;
+    txtOwner->setSwallowsArrows(true);
+    txtOwner->setHoldsEnter(true);
 
     showKind(kind.text);
     txtHesapBirim->setFixedWidth(90);

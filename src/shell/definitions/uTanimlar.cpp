@@ -14,7 +14,7 @@ TfrmTanimlar::TfrmTanimlar() : Form("frmTanimlar", "Tanımlar")
     addCommand("barYenile", "Yenile", "view-refresh", [this] { barYenileClick(); });
     barKaydiAl = addCommand("barKaydiAl", "Kaydı Al", "dialog-ok-apply", [this] { barKaydiAlClick(); });
     barKaydiAl->setEnabled(false);
-    addCloseCommand()->setText("Kapa&t");
+    addCloseCommand();
 
     using namespace tanimlar;
     for (const TanimTuru* kind : {&firma, &banka, &cariGrup, &stokGrup, &metin, &api})
