@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(MainWindow, EveryVisibleMenuItemHasACommandAndAnIcon)
     }
 }
 
-TEST_F(MainWindow, NoListSharesAnUnderlinedLetterWithTheMenu)
+TEST_F(MainWindow, AListTakesTheLettersThatItSharesWithTheMenu)
 {
     QList<QKeySequence> menuKeys;
     for (const QAction* submenu : frmMain.menuBar()->actions())
@@ -82,10 +83,30 @@ TEST_F(MainWindow, NoListSharesAnUnderlinedLetterWithTheMenu)
     for (const char* list : {"barCariList", "barKasaList", "barBankaHspList", "barStokList", "barUrunGrupList",
                              "barFisList", "barGunlukRapor", "barKullaniciList", "barNotlar", "barSilinenKayitlar"}) {
         user.click(&frmMain, list);
-        for (const auto* button : frmMain.findChild<Desk*>()->currentWidget()->findChildren<QAbstractButton*>()) {
-            EXPECT_TRUE(button->shortcut().isEmpty() || !menuKeys.contains(button->shortcut()))
-                << list << ": " << button->text().toStdString();
+        auto* form = frmMain.findChild<Desk*>()->currentWidget();
+        QList<QKeySequence> letters;
+        for (const auto* button : form->findChild<QToolBar*>()->findChildren<QToolButton*>()) {
+            const QKeySequence letter = QKeySequence::mnemonic(button->text());
+            if (!button->isVisible() || letter.isEmpty() || letter == QKeySequence("Alt+P"))
+                continue;
+            EXPECT_FALSE(letters.contains(letter)) << list << ": " << button->text().toStdString();
+            letters << letter;
+            if (!menuKeys.contains(letter) || !button->isEnabled())
+                continue;
+            user.press(letter.toString().toLatin1().constData());
+            EXPECT_FALSE(QApplication::activePopupWidget()) << list << ": " << button->text().toStdString();
+            user.messages();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != &frmMain && window->isVisible() && !qobject_cast<QMenu*>(window))
+                    window->close();
+            }
+            if (auto* popup = QApplication::activePopupWidget())
+                popup->close();
+            user.settle();
         }
+        const int tabs = frmMain.findChild<Desk*>()->count();
+        user.press("Alt+P");
+        EXPECT_EQ(frmMain.findChild<Desk*>()->count(), tabs - 1) << list;
     }
 }
 
