@@ -17,9 +17,9 @@ Preview::Preview(QWidget* owner, std::shared_ptr<const Document> document)
     : ToolWindow(owner, "frmOnizleme", "Önizleme"), document_(std::move(document)), view_(new PageView(document_)),
       lblYakinlik(new QLabel), txtSayfa(new QSpinBox)
 {
-    addCommand("barYazdir", "Yazdır", "document-print", [this] { printWithDialog(*document_, this); }, {"Ctrl+P"});
-    addCommand("barDisaAktar", "PDF Kaydet", "document-save-as", [this] { barDisaAktarClick(); }, {"Ctrl+S"});
-    addCommand("barHizliAktar", "Hızlı PDF", "document-export", [this] {
+    addCommand("barYazdir", "&Yazdır", "document-print", [this] { printWithDialog(*document_, this); }, {"Ctrl+P"});
+    addCommand("barDisaAktar", "PDF &Kaydet", "document-save-as", [this] { barDisaAktarClick(); }, {"Ctrl+S"});
+    addCommand("barHizliAktar", "&Hızlı PDF", "document-export", [this] {
         exportTo(suggestedPath());
     })->setToolTip("Sormadan, Belgeler klasörüne PDF olarak kaydeder");
     toolBar->addSeparator();
@@ -42,12 +42,12 @@ void Preview::addZoomCommands()
     lblYakinlik->setAlignment(Qt::AlignCenter);
     lblYakinlik->setMinimumWidth(44);
     addCommand(
-        "barUzaklastir", "Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
+        "barUzaklastir", "&Uzaklaştır", "zoom-out", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
     toolBar->addWidget(lblYakinlik);
     addCommand(
-        "barYakinlastir", "Yakınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
-    addCommand("barTumSayfa", "Tüm Sayfa", "zoom-fit-best", [this] { view_->fitPage(); });
-    addCommand("barSayfaGenisligi", "Sayfa Genişliği", "zoom-fit-width", [this] { view_->fitWidth(); });
+        "barYakinlastir", "Y&akınlaştır", "zoom-in", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
+    addCommand("barTumSayfa", "&Tüm Sayfa", "zoom-fit-best", [this] { view_->fitPage(); });
+    addCommand("barSayfaGenisligi", "&Sayfa Genişliği", "zoom-fit-width", [this] { view_->fitWidth(); });
 }
 
 void Preview::addPagingCommands()

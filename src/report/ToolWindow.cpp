@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace report {
 
@@ -30,8 +31,15 @@ QAction* ToolWindow::addCommand(const QString& name, const QString& caption, con
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (!shortcut.isEmpty())
-        action->setToolTip(QString("%1 (%2)").arg(caption, shortcut.toString(QKeySequence::NativeText)));
+        action->setToolTip(
+            QString("%1 (%2)").arg(QString(caption).remove(u'&'), shortcut.toString(QKeySequence::NativeText)));
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { showingErrors(handler); });
+    // A tool button drops the "&" of its action, and with it the letter that presses it.
+    if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action))) {
+        const auto showText = [button, action] { button->setText(action->text()); };
+        showText();
+        connect(action, &QAction::changed, button, showText);
+    }
     return action;
 }
 
@@ -49,7 +57,7 @@ void ToolWindow::addCloseCommand(const QKeySequence& shortcut)
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBar->addWidget(gap);
     addCommand(
-        "barKapat", "Kapat", "window-close", [this] { close(); }, shortcut);
+        "barKapat", "Ka&pat", "window-close", [this] { close(); }, shortcut);
 }
 
 bool ToolWindow::showingErrors(const std::function<void()>& command)

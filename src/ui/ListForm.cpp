@@ -15,7 +15,8 @@ void ListForm::addOpenCommands(const std::function<void(Mode)>& openCurrent, con
 {
     barDuzenle = addCommand("barDuzenle", "&Düzenle", "document-edit", [openCurrent] { openCurrent(Mode::Edit); });
     barSil = addCommand(
-        "barSil", withLetter(deleteCaption, "Sil"), "edit-delete", [openCurrent] { openCurrent(Mode::Delete); }, Qt::Key_Delete);
+        "barSil", withLetter(deleteCaption, "Sil"), "edit-delete", [openCurrent] { openCurrent(Mode::Delete); },
+        Qt::Key_Delete);
 }
 
 QAction* ListForm::addRefreshCommand(const QString& name)

@@ -24,7 +24,8 @@ QAction* RecordForm::addSaveCommand(Handler handler)
 
 QAction* RecordForm::addDeleteCommand(Handler handler, const QString& caption)
 {
-    return showOnlyIn(addCommand("barKayitSil", withLetter(caption, "Sil"), "edit-delete", std::move(handler)), {Mode::Delete});
+    return showOnlyIn(addCommand("barKayitSil", withLetter(caption, "Sil"), "edit-delete", std::move(handler)),
+                      {Mode::Delete});
 }
 
 QAction* RecordForm::addRestoreCommand(Handler handler)

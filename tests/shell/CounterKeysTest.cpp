@@ -3,7 +3,9 @@
 #include "VoucherRowsTest.h"
 #include "masterdata/stok/uStokKayit.h"
 #include "operations/giriscikis/uGirisCikisIslem.h"
+#include "report/Preview.h"
 #include "shell/definitions/uTanimlar.h"
+#include "support/Reports.h"
 #include "vouchers/uFisKayit.h"
 
 #include <QMenu>
@@ -141,6 +143,19 @@ TEST_F(CounterKeys, TheLowerPagesOfTheDailyReportAreReachedByKeys)
     EXPECT_EQ(focusedName(), "grGunBnkHspHrktDBTableView1");
     EXPECT_EQ(child<Pages>(&frmMain, "pcFisHrktToplam")->currentIndex(), 0);
     user.screenshot(&frmMain, "daily-report-lower-page");
+}
+
+TEST_F(CounterKeys, APreviewClosesByAltP)
+{
+    installLayouts();
+    user.click(&frmMain, "btnGunlukRapor");
+    expectOwnLetters(&frmMain);
+    user.press(letterOf(child<QWidget>(&frmMain, "frmGunlukRapor"), "barYazdir").toLatin1().constData());
+    ASSERT_TRUE(findShown<report::Preview>());
+    EXPECT_EQ(letters(shown<report::Preview>()), "YKHUATSP");
+    user.press("Alt+P");
+    // A button pressed by its letter shows itself pressed for a moment.
+    EXPECT_TRUE(user.waitUntil([] { return !findShown<report::Preview>(); }, 2000));
 }
 
 } // namespace

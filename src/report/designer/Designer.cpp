@@ -97,9 +97,9 @@ void Designer::addFileCommands()
         showPreview(this, std::make_shared<const Document>(report_.name(), design_.draft().layout, report_.data()));
     };
     addCommand(
-        "barKaydet", "Kaydet", "document-save", [this] { save(); }, QKeySequence::Save);
-    addCommand("barOnizle", "Önizle", "document-print-preview", preview, {"Ctrl+P"});
-    addCommand("barSayfa", "Sayfa", "document-properties", [this] { design_.select(design_.draft().band); });
+        "barKaydet", "&Kaydet", "document-save", [this] { save(); }, QKeySequence::Save);
+    addCommand("barOnizle", "Ö&nizle", "document-print-preview", preview, {"Ctrl+P"});
+    addCommand("barSayfa", "&Sayfa", "document-properties", [this] { design_.select(design_.draft().band); });
 }
 
 QAction* Designer::addEditCommand(const QString& name, const QString& caption, const QString& icon,
@@ -157,15 +157,15 @@ void Designer::addInsertCommands()
         const auto field = fields_->currentField();
         addItem(newItem(kind, field ? field->text() : "1234567890"));
     };
-    addCommand("barMetin", "Metin", "insert-text", [this] {
+    addCommand("barMetin", "&Metin", "insert-text", [this] {
         addItem(newItem(Item::Kind::Text, "Metin"));
         editText();
     });
-    addCommand("barCizgi", "Çizgi", "draw-line", [this] { addItem(newItem(Item::Kind::Line, {})); });
-    addCommand("barLogo", "Logo", "insert-image",
+    addCommand("barCizgi", "Çi&zgi", "draw-line", [this] { addItem(newItem(Item::Kind::Line, {})); });
+    addCommand("barLogo", "&Logo", "insert-image",
                [this] { addItem(newItem(Item::Kind::Picture, fieldText("dbFirmaBil", "AMPLEM"))); });
-    addCommand("barBarkod", "Barkod", "view-barcode", [=] { addCode(Item::Kind::Barcode); });
-    addCommand("barKarekod", "Karekod", "view-barcode-qr", [=] { addCode(Item::Kind::QrCode); });
+    addCommand("barBarkod", "&Barkod", "view-barcode", [=] { addCode(Item::Kind::Barcode); });
+    addCommand("barKarekod", "Kar&ekod", "view-barcode-qr", [=] { addCode(Item::Kind::QrCode); });
 }
 
 QWidget* Designer::fieldPanel()
