@@ -53,31 +53,32 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & Qt::AltModifier) || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
-        QAction* command = key->modifiers() == Qt::AltModifier ? commandFor(watched, key->key()) : nullptr;
+        const auto [form, command] =
+            key->modifiers() == Qt::AltModifier ? commandFor(watched, key->key()) : std::pair<Form*, QAction*>();
         if (event->type() == QEvent::ShortcutOverride) {
             if (command)
                 key->accept();
             return command;
         }
         if (command) {
-            command->trigger();
+            form->press(command);
             return true;
         }
         return isTextInput(watched) && !key->text().isEmpty() && key->text().front().isPrint();
     }
 
 private:
-    static QAction* commandFor(QObject* target, int key)
+    static std::pair<Form*, QAction*> commandFor(QObject* target, int key)
     {
         for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
             if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible()) {
                 if (QAction* command = form->commandOfLetter(key))
-                    return command;
+                    return {form, command};
             }
             if (widget->isWindow())
                 break;
         }
-        return nullptr;
+        return {};
     }
 };
 
@@ -279,6 +280,16 @@ QAction* Form::commandOfLetter(int key) const
             return action;
     }
     return nullptr;
+}
+
+void Form::press(QAction* command)
+{
+    if (QMenu* menu = command->menu()) {
+        const QWidget* button = toolBar_->widgetForAction(command);
+        menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    } else {
+        command->trigger();
+    }
 }
 
 void Form::runCommand(const Handler& handler)

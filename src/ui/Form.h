@@ -21,6 +21,8 @@ public:
 
     /// The visible, enabled toolbar command whose underlined letter is `key`; null when there is none.
     QAction* commandOfLetter(int key) const;
+    /// Runs the command as its button would, dropping its menu if it has one.
+    void press(QAction* command);
 
     /// As a floating window, centred on its owner, at the size given to resize() or else that of its content.
     void showFloating(QWidget* owner);

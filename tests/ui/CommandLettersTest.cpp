@@ -1,6 +1,7 @@
 #include "support/User.h"
 #include "ui/Form.h"
 
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -14,6 +15,9 @@ public:
         for (const char* caption : {"&Kaydet", "Yeni Stok", "Yenile", "Kasa", "Önizle", "Yazdır"})
             addCommand(QString("bar%1").arg(caption).remove(u'&').remove(u' '), caption, "document-save",
                        [this, caption] { ran << caption; });
+        QMenu* printing = addMenuCommand("barBaski", "Baskı", "document-print");
+        addMenuItem(printing, "barEtiket", "Etiket", "document-print", [this] { ran << "Etiket"; });
+        addMenuItem(printing, "barEkstre", "Ekstre", "document-print", [this] { ran << "Ekstre"; });
         setContent(lay::fields({{"Ad", name}, {"Not", note}, {"Kod", code}}));
         addCloseCommand();
         showFloating(nullptr);
@@ -41,12 +45,19 @@ struct CommandLetters : FormTest {
 
 TEST_F(CommandLetters, EveryCommandHasALetterOfItsOwnAndAltTypesNothing)
 {
-    EXPECT_EQ(form->letters(), "&Kaydet &Yeni Stok Y&enile K&asa Ö&nizle Ya&zdır Ka&pat");
+    EXPECT_EQ(form->letters(), "&Kaydet &Yeni Stok Y&enile K&asa Ö&nizle Ya&zdır &Baskı Ka&pat");
     user.type("ali");
     for (const char* key : {"Alt+Y", "Alt+E", "Alt+N", "Alt+Q"})
         user.press(key);
     EXPECT_EQ(form->ran, QStringList({"Yeni Stok", "Yenile", "Önizle"}));
     EXPECT_EQ(form->name->text(), "ali");
+
+    user.press("Alt+B");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().at(1)->text(), "E&kstre");
+    user.type("k");
+    EXPECT_EQ(form->ran.last(), "Ekstre");
     user.press("Alt+P");
     EXPECT_FALSE(form->isVisible());
 }

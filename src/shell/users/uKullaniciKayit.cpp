@@ -86,5 +86,5 @@ void TfrmKullaniciKayit::barSifreGosterClick()
     const bool reveal = txtSifre->echoMode() == QLineEdit::Password;
     for (TextEdit* editor : {txtSifre, txtSifreTekrar})
         editor->setEchoMode(reveal ? QLineEdit::Normal : QLineEdit::Password);
-    barSifreGoster->setText(reveal ? "Gizle" : "&Göster");
+    barSifreGoster->setText(reveal ? "&Gizle" : "&Göster");
 }
