@@ -78,8 +78,11 @@ TEST_F(MainWindow, EveryVisibleMenuItemHasACommandAndAnIcon)
 TEST_F(MainWindow, AListTakesTheLettersThatItSharesWithTheMenu)
 {
     QList<QKeySequence> menuKeys;
-    for (const QAction* submenu : frmMain.menuBar()->actions())
+    QList<QWidget*> menus;
+    for (const QAction* submenu : frmMain.menuBar()->actions()) {
         menuKeys << QKeySequence::mnemonic(submenu->text());
+        menus << submenu->menu();
+    }
     for (const char* list : {"barCariList", "barKasaList", "barBankaHspList", "barStokList", "barUrunGrupList",
                              "barFisList", "barGunlukRapor", "barKullaniciList", "barNotlar", "barSilinenKayitlar"}) {
         user.click(&frmMain, list);
@@ -94,7 +97,8 @@ TEST_F(MainWindow, AListTakesTheLettersThatItSharesWithTheMenu)
             if (!menuKeys.contains(letter) || !button->isEnabled())
                 continue;
             user.press(letter.toString().toLatin1().constData());
-            EXPECT_FALSE(QApplication::activePopupWidget()) << list << ": " << button->text().toStdString();
+            EXPECT_FALSE(menus.contains(QApplication::activePopupWidget()))
+                << list << ": " << button->text().toStdString();
             user.messages();
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window != &frmMain && window->isVisible() && !qobject_cast<QMenu*>(window))
