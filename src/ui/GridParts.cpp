@@ -3,10 +3,15 @@
 #include "ui/Editors.h"
 #include "ui/Theme.h"
 
+#include <QCache>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtMath>
+
+#include <limits>
 
 namespace {
 
@@ -28,6 +33,84 @@ void fillPolygon(QPainter* painter, const QPolygonF& shape, QPointF at, const QC
 }
 
 } // namespace
+
+/// Laying a text out is most of what painting a cell costs, and a grid paints the same texts again and again: after
+/// every save, refresh, scroll and move of the current row. So the layouts are kept, made as the style makes them.
+class CellTexts {
+public:
+    explicit CellTexts(const QWidget* view) : view_(view) {}
+
+    /// Where the style would: aligned in the cell less its margins, and cut short with an ellipsis where it does not
+    /// fit.
+    void draw(QPainter* painter, const QStyleOptionViewItem& cell)
+    {
+        const QString key = cell.text + QChar(0) + cell.font.key() +
+                            QString::asprintf("|%d|%d|%d|%d|%d", cell.rect.width(), cell.rect.height(),
+                                              int(cell.displayAlignment), int(cell.textElideMode), int(cell.direction));
+        Laid* laid = laid_.object(key);
+        if (!laid) {
+            laid = new Laid(cell, view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1);
+            laid_.insert(key, laid);
+        }
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        for (const QGlyphRun& run : laid->glyphs)
+            painter->drawGlyphRun(cell.rect.topLeft() + laid->offset, run);
+        painter->restore();
+    }
+
+private:
+    struct Laid {
+        /// The text takes the room of its width, aligned in the cell, and is laid out in that room less the margins.
+        Laid(const QStyleOptionViewItem& cell, int margin)
+        {
+            QTextOption option;
+            option.setWrapMode(QTextOption::ManualWrap);
+            option.setTextDirection(cell.direction);
+            option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+            const QRect rect(QPoint(), cell.rect.size());
+            QTextLayout whole(cell.text, cell.font);
+            const QSizeF size = lineOf(whole, option, std::numeric_limits<int>::max() / 256);
+            const QSize room = QSize(qCeil(size.width()) + 2 * margin, rect.height()).boundedTo(rect.size());
+            const QRect place =
+                QStyle::alignedRect(cell.direction, cell.displayAlignment, room, rect).adjusted(margin, 0, -margin, 0);
+
+            QString text = cell.text;
+            if (lineOf(whole, option, place.width()).width() > place.width())
+                text = QFontMetrics(cell.font).elidedText(text, cell.textElideMode, place.width());
+            QTextLayout layout(text, cell.font);
+            const qreal height = lineOf(layout, option, place.width()).height();
+            glyphs = layout.glyphRuns();
+            const Qt::Alignment side = cell.displayAlignment & Qt::AlignVertical_Mask;
+            offset = QPointF(place.left(), side == Qt::AlignTop      ? place.top()
+                                           : side == Qt::AlignBottom ? place.bottom() - height
+                                                                     : (place.top() + place.bottom() - height) / 2);
+        }
+
+        /// Returns the room that the text takes.
+        static QSizeF lineOf(QTextLayout& layout, const QTextOption& option, int width)
+        {
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            return {line.naturalTextWidth(), line.height()};
+        }
+
+        QList<QGlyphRun> glyphs;
+        QPointF offset;
+    };
+
+    const QWidget* view_;
+    /// Enough for every cell of a large window, several times over.
+    QCache<QString, Laid> laid_{2000};
+};
 
 GridHeader::GridHeader(GridModel* model, bool filterButtons, bool filterRow)
     : QHeaderView(Qt::Horizontal), model_(model), filterButtons_(filterButtons), filterRowHeight_(filterRow ? 22 : 0)
@@ -192,9 +275,12 @@ void GridFooter::paintEvent(QPaintEvent*)
     }
 }
 
-GridDelegate::GridDelegate(GridModel* model, QTableView* view) : QStyledItemDelegate(view), model_(model), view_(view)
+GridDelegate::GridDelegate(GridModel* model, QTableView* view)
+    : QStyledItemDelegate(view), model_(model), view_(view), texts_(std::make_unique<CellTexts>(view))
 {
 }
+
+GridDelegate::~GridDelegate() = default;
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -206,7 +292,16 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (index.row() == view_->currentIndex().row())
         painter->fillRect(cell.rect, editable ? QColor(0xff, 0xf8, 0xd9) : QColor(0xd9, 0xe3, 0xfa));
-    QStyledItemDelegate::paint(painter, cell, index);
+    initStyleOption(&cell, index);
+    // The style lays the text out anew on every paint; a wrapped text is left to it.
+    QString text;
+    if (!(cell.features & QStyleOptionViewItem::WrapText))
+        text = std::exchange(cell.text, {});
+    view_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view_);
+    if (!text.isEmpty()) {
+        cell.text = text;
+        texts_->draw(painter, cell);
+    }
 
     QRect glyph(0, 0, 16, 16);
     glyph.moveCenter(cell.rect.center());

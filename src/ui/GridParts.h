@@ -64,11 +64,14 @@ private:
     QHeaderView* header_;
 };
 
+class CellTexts;
+
 /// Paints check and button cells, and edits number and look-up cells in place.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     GridDelegate(GridModel* model, QTableView* view);
+    ~GridDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -91,4 +94,5 @@ protected:
 private:
     GridModel* model_;
     QTableView* view_;
+    std::unique_ptr<CellTexts> texts_;
 };

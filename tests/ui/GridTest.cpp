@@ -3,6 +3,8 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -175,6 +177,51 @@ TEST_F(GridTest, RowsStayAsShownWhenALookUpCannotBeRead)
     dm.db.close();
     EXPECT_THROW(grid.setRows(RowSet::of({Record{{"BANKAID", 2}}})), DatabaseError);
     EXPECT_EQ(columnTexts(&grid, "BANKAID"), QStringList({"AKBANK", "ZİRAAT"}));
+}
+
+/// The grid paints its texts itself, and must paint them as the style would: aligned, cut short and coloured alike.
+TEST_F(GridTest, CellsShowTheirTextsAsTheStyleDraws)
+{
+    grid.setColumns(
+        {col::text("Ad", "AD", 90), col::mark("İ", "ISARET"), col::money("Tutar", "TUTAR"), col::check("Seç", "SEC")});
+    // The first row is the current one, which the grid marks.
+    const auto row = [](const QString& ad, const QString& isaret, const Value& tutar) {
+        return Record{{"AD", ad}, {"ISARET", isaret}, {"TUTAR", tutar}, {"SEC", 1}};
+    };
+    grid.setRows(RowSet::of({row("-", {}, 0), row("ÇEYREK ALTIN", "(B)", 1234567),
+                             row("Gümüş bilezik, işçiliği ile birlikte", "İşçilik dahil", Decimal::fromDouble(-0.5)),
+                             row({}, "İĞ", {}), row({}, {}, {})}));
+    QTableView* view = grid.view();
+    auto* delegate = static_cast<QStyledItemDelegate*>(view->itemDelegate());
+    const auto paint = [&](const QStyleOptionViewItem& option, const QModelIndex& index, bool asTheStyle) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (asTheStyle)
+            delegate->QStyledItemDelegate::paint(&painter, option, index);
+        else
+            delegate->paint(&painter, option, index);
+        return image;
+    };
+    for (const bool enabled : {true, false}) {
+        view->setEnabled(enabled);
+        for (int row = 1; row < grid.rowCount(); ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(view->viewport());
+                // The grid marks the current cell in its own way.
+                option.state &= ~QStyle::State_HasFocus;
+                option.widget = view;
+                option.font = view->font();
+                option.textElideMode = view->textElideMode();
+                option.rect = QRect(QPoint(), view->visualRect(index).size());
+                const QImage style = paint(option, index, true);
+                EXPECT_EQ(paint(option, index, false), style) << row << "," << column << (enabled ? "" : " disabled");
+                EXPECT_EQ(paint(option, index, false), style) << "again: " << row << "," << column;
+            }
+        }
+    }
 }
 
 } // namespace
