@@ -112,8 +112,40 @@ private:
     QCache<QString, Laid> laid_{2000};
 };
 
+void CaptionTexts::draw(QPainter* painter, const QRect& rect, Qt::Alignment alignment, const QString& text)
+{
+    const QString key = text + QChar(0) + painter->font().key() +
+                        QString::asprintf("|%d|%d|%d", rect.width(), rect.height(), int(alignment));
+    Laid* laid = laid_.object(key);
+    if (!laid) {
+        laid = new Laid(text, painter->font(), rect.size(), alignment);
+        laid_.insert(key, laid);
+    }
+    for (const QGlyphRun& run : laid->glyphs)
+        painter->drawGlyphRun(rect.topLeft() + laid->offset, run);
+}
+
+CaptionTexts::Laid::Laid(const QString& text, const QFont& font, QSize size, Qt::Alignment alignment)
+{
+    QTextLayout layout(QFontMetrics(font).elidedText(text, Qt::ElideRight, size.width()), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    glyphs = layout.glyphRuns();
+    const qreal width = line.horizontalAdvance();
+    offset = QPointF(alignment & Qt::AlignRight     ? size.width() - width
+                     : alignment & Qt::AlignHCenter ? (size.width() - width) / 2
+                                                    : 0,
+                     alignment & Qt::AlignBottom    ? size.height() - line.height()
+                     : alignment & Qt::AlignVCenter ? (size.height() - line.height()) / 2
+                                                    : 0);
+}
+
 GridHeader::GridHeader(GridModel* model, bool filterButtons, bool filterRow)
-    : QHeaderView(Qt::Horizontal), model_(model), filterButtons_(filterButtons), filterRowHeight_(filterRow ? 22 : 0)
+    : QHeaderView(Qt::Horizontal), model_(model), filterButtons_(filterButtons), filterRowHeight_(filterRow ? 22 : 0),
+      captions_(std::make_unique<CaptionTexts>())
 {
     setMinimumSectionSize(20);
     connect(this, &QHeaderView::sectionResized, this, &GridHeader::placeEditors);
@@ -183,8 +215,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
                                                              : Qt::AlignLeft;
     painter->setFont(boldened(font()));
     painter->setPen(theme::navy);
-    painter->drawText(place, side | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(described.caption, Qt::ElideRight, place.width()));
+    captions_->draw(painter, place, side | Qt::AlignVCenter, described.caption);
 
     painter->setRenderHint(QPainter::Antialiasing);
     if (model_->sortColumn() == column) {

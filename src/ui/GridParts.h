@@ -4,12 +4,29 @@
 
 #include "ui/GridModel.h"
 
+#include <QCache>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 /// Captions with sort marks and filter buttons, and the filter row under them.
+/// Draws one line of text where QPainter::drawText() would, cut short with an ellipsis where it does not fit; the
+/// layouts are kept, because a header paints its captions again after every change of its rows.
+class CaptionTexts {
+public:
+    void draw(QPainter* painter, const QRect& rect, Qt::Alignment alignment, const QString& text);
+
+private:
+    struct Laid {
+        Laid(const QString& text, const QFont& font, QSize size, Qt::Alignment alignment);
+        QList<QGlyphRun> glyphs;
+        QPointF offset;
+    };
+    QCache<QString, Laid> laid_{200};
+};
+
 class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -39,6 +56,7 @@ private:
     GridModel* model_;
     bool filterButtons_;
     int filterRowHeight_;
+    std::unique_ptr<CaptionTexts> captions_;
     std::vector<QLineEdit*> editors_;
 };
 

@@ -1,5 +1,6 @@
 #include "data/Queries.h"
 #include "support/User.h"
+#include "ui/GridParts.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -220,6 +221,34 @@ TEST_F(GridTest, CellsShowTheirTextsAsTheStyleDraws)
                 EXPECT_EQ(paint(option, index, false), style) << row << "," << column << (enabled ? "" : " disabled");
                 EXPECT_EQ(paint(option, index, false), style) << "again: " << row << "," << column;
             }
+        }
+    }
+}
+
+TEST_F(GridTest, CaptionsShowAsPainterDrawsThem)
+{
+    QFont bold = grid.font();
+    bold.setBold(true);
+    CaptionTexts captions;
+    for (const Qt::Alignment side : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+        for (const QString caption : {"Tutar", "İşçilik.", "Kar Tutarı", "Banka Hesap Adı ve Şubesi"}) {
+            const auto paint = [&](bool kept) {
+                QImage image(101, 26, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setFont(bold);
+                const QRect place(4, 0, 77, 26);
+                const Qt::Alignment alignment = side | Qt::AlignVCenter;
+                if (kept)
+                    captions.draw(&painter, place, alignment, caption);
+                else
+                    painter.drawText(place, alignment,
+                                     painter.fontMetrics().elidedText(caption, Qt::ElideRight, place.width()));
+                return image;
+            };
+            const QImage drawn = paint(false);
+            EXPECT_EQ(paint(true), drawn) << qPrintable(caption) << " " << side;
+            EXPECT_EQ(paint(true), drawn) << "again: " << qPrintable(caption) << " " << side;
         }
     }
 }
