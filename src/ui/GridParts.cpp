@@ -25,6 +25,19 @@ QFont boldened(QFont font)
     return font;
 }
 
+/// Measuring a text lays it out, which is slow, and a grid measures its captions and sums again after every reading of
+/// its rows.
+int widthOf(const QFont& font, const QString& text)
+{
+    static QCache<QString, int> widths(2000);
+    const QString key = font.key() + QChar(0) + text;
+    if (const int* known = widths.object(key))
+        return *known;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(key, new int(width));
+    return width;
+}
+
 void fillPolygon(QPainter* painter, const QPolygonF& shape, QPointF at, const QColor& colour)
 {
     painter->setPen(Qt::NoPen);
@@ -192,7 +205,7 @@ bool GridHeader::hasFilterButton(int column) const
 
 int GridHeader::captionWidth(int column) const
 {
-    return QFontMetrics(boldened(font())).horizontalAdvance(model_->columns()[column].caption) + 2 * padding + 2 +
+    return widthOf(boldened(font()), model_->columns()[column].caption) + 2 * padding + 2 +
            (hasFilterButton(column) ? filterButtonWidth : 0);
 }
 
@@ -282,7 +295,7 @@ QString GridFooter::sumText(int column) const
 int GridFooter::sumWidth(int column) const
 {
     constexpr int gap = 10;
-    return summedIn(column) >= 0 ? QFontMetrics(boldened(font())).horizontalAdvance(sumText(column)) + gap : 0;
+    return summedIn(column) >= 0 ? widthOf(boldened(font()), sumText(column)) + gap : 0;
 }
 
 QString GridFooter::shownText(int column) const
