@@ -73,16 +73,28 @@ bool guarded(QWidget* widget, const std::function<void()>& command)
 
 void Notice::show() const
 {
+    // One window serves every notice: making one took longer than many a save that it reports. The pointer keeps it
+    // reachable until the program ends.
     static QPointer<QLabel> shown;
-    delete shown;
-    shown = new QLabel(text, nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
-    shown->setObjectName("BilgiPenceresi");
-    shown->setAttribute(Qt::WA_ShowWithoutActivating);
-    shown->setAlignment(Qt::AlignCenter);
-    shown->setStyleSheet(QString("background: %1; color: white; font-size: 15pt; font-weight: bold")
-                             .arg(isWarning ? "#b3261e" : "#1e7a46"));
-    shown->setFixedSize(300, 90);
+    static QPointer<QTimer> timer;
+    if (!shown) {
+        shown = new QLabel(nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+        shown->setObjectName("BilgiPenceresi");
+        shown->setAttribute(Qt::WA_ShowWithoutActivating);
+        shown->setAlignment(Qt::AlignCenter);
+        shown->setFixedSize(300, 90);
+        timer = new QTimer(shown);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, shown, &QWidget::hide);
+    }
+    // Shown anew, so that whoever watches for notices sees this one too.
+    shown->hide();
+    shown->setText(text);
+    const QString style = QString("background: %1; color: white; font-size: 15pt; font-weight: bold")
+                              .arg(isWarning ? "#b3261e" : "#1e7a46");
+    if (shown->styleSheet() != style)
+        shown->setStyleSheet(style);
     shown->move(QGuiApplication::primaryScreen()->geometry().center() - shown->rect().center());
     shown->show();
-    QTimer::singleShot(milliseconds, shown, &QObject::deleteLater);
+    timer->start(milliseconds);
 }
