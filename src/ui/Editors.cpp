@@ -270,9 +270,14 @@ MomentEdit::MomentEdit(const QString& name, const QString& widestText, QString c
 
 void MomentEdit::setPosted(const QString& text)
 {
-    setText(text);
-    setProperty("invalid", false);
-    style()->polish(this);
+    // Each command posts every editor first; setting the same text again would repaint it, and polishing it under the
+    // style sheet takes longer still.
+    if (text != this->text())
+        setText(text);
+    if (property("invalid").toBool()) {
+        setProperty("invalid", false);
+        style()->polish(this);
+    }
     if (std::exchange(posted_, text) != text)
         guarded(window(), [this] { emit valueChanged(); });
 }

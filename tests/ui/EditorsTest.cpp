@@ -71,8 +71,10 @@ TEST_F(Editors, WhatIsBeingTypedCountsForACommandAndNonsenseStopsIt)
     user.fill(form, "date", "31.02.2024");
     user.press("F2");
     EXPECT_THAT(user.message().toStdString(), testing::HasSubstr("Geçerli bir tarih"));
+    EXPECT_TRUE(form->date->property("invalid").toBool());
     user.fill(form, "date", "29022024");
     user.press("F2");
+    EXPECT_FALSE(form->date->property("invalid").toBool());
     EXPECT_EQ(form->saved, QStringList({"2.000,25 ", "2.000,25 29.02.2024"}));
 }
 
