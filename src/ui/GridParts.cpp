@@ -57,7 +57,11 @@ public:
     /// fit.
     void draw(QPainter* painter, const QStyleOptionViewItem& cell)
     {
-        const QString key = cell.text + QChar(0) + cell.font.key() +
+        if (cell.font != font_) {
+            font_ = cell.font;
+            fontKey_ = font_.key();
+        }
+        const QString key = cell.text + QChar(0) + fontKey_ +
                             QString::asprintf("|%d|%d|%d|%d|%d", cell.rect.width(), cell.rect.height(),
                                               int(cell.displayAlignment), int(cell.textElideMode), int(cell.direction));
         Laid* laid = laid_.object(key);
@@ -68,12 +72,19 @@ public:
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
             group = QPalette::Inactive;
-        painter->save();
-        painter->setClipRect(cell.rect);
+        // Cut to the cell's width, the text stays inside it unless the row is lower than the font.
+        const bool overflows = laid->height > cell.rect.height();
+        if (overflows) {
+            painter->save();
+            painter->setClipRect(cell.rect);
+        }
+        const QPen pen = painter->pen();
         painter->setPen(cell.palette.color(group, QPalette::Text));
         for (const QGlyphRun& run : laid->glyphs)
             painter->drawGlyphRun(cell.rect.topLeft() + laid->offset, run);
-        painter->restore();
+        painter->setPen(pen);
+        if (overflows)
+            painter->restore();
     }
 
 private:
@@ -98,6 +109,7 @@ private:
             QTextLayout layout(text, cell.font);
             const qreal height = lineOf(layout, option, place.width()).height();
             glyphs = layout.glyphRuns();
+            this->height = qCeil(height);
             const Qt::Alignment side = cell.displayAlignment & Qt::AlignVertical_Mask;
             offset = QPointF(place.left(), side == Qt::AlignTop      ? place.top()
                                            : side == Qt::AlignBottom ? place.bottom() - height
@@ -118,9 +130,12 @@ private:
 
         QList<QGlyphRun> glyphs;
         QPointF offset;
+        int height;
     };
 
     const QWidget* view_;
+    QFont font_;
+    QString fontKey_;
     /// Enough for every cell of a large window, several times over.
     QCache<QString, Laid> laid_{2000};
 };
@@ -337,9 +352,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (index.row() == view_->currentIndex().row())
         painter->fillRect(cell.rect, editable ? QColor(0xff, 0xf8, 0xd9) : QColor(0xd9, 0xe3, 0xfa));
     initStyleOption(&cell, index);
-    // The style lays the text out anew on every paint; a wrapped text is left to it.
+    // The style lays the text out anew on every paint. A wrapped text, or one beside an icon or a check box, is left
+    // to it.
     QString text;
-    if (!(cell.features & QStyleOptionViewItem::WrapText))
+    if (!(cell.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration |
+                           QStyleOptionViewItem::HasCheckIndicator)))
         text = std::exchange(cell.text, {});
     view_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view_);
     if (!text.isEmpty()) {
