@@ -174,6 +174,9 @@ QString NumberEdit::typingFault() const
 
 void NumberEdit::markInvalid(bool invalid)
 {
+    // Polishing under the style sheet is slow, and the totals of a voucher are shown anew after every change of a row.
+    if (property("invalid").toBool() == invalid)
+        return;
     setProperty("invalid", invalid);
     style()->polish(this);
 }
@@ -219,7 +222,11 @@ void NumberEdit::showValue()
     const bool editing = hasFocus() && !isReadOnly();
     markInvalid(false);
     setValidator(nullptr);
-    setText(!editing ? format_(value_) : value_.isZero() ? QString() : formats::plain(value_));
+    if (const QString shown = !editing          ? format_(value_)
+                              : value_.isZero() ? QString()
+                                                : formats::plain(value_);
+        shown != text())
+        setText(shown);
     if (editing) {
         setValidator(validator_);
         selectAll();

@@ -66,8 +66,13 @@ TEST_F(Editors, ANumberShowsItsFormatButIsEditedBare)
 
 TEST_F(Editors, WhatIsBeingTypedCountsForACommandAndNonsenseStopsIt)
 {
+    user.fill(form, "weight", "1,5,3");
+    user.press("F2");
+    EXPECT_EQ(user.message(), "Geçerli bir sayı yazınız...");
+    EXPECT_TRUE(form->weight->property("invalid").toBool());
     user.fill(form, "weight", "2000,25");
     user.press("F2");
+    EXPECT_FALSE(form->weight->property("invalid").toBool());
     user.fill(form, "date", "31.02.2024");
     user.press("F2");
     EXPECT_THAT(user.message().toStdString(), testing::HasSubstr("Geçerli bir tarih"));
