@@ -9,8 +9,7 @@ Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const 
 {
     Outcome outcome = Outcome::Refused;
     guarded(owner, [&] {
-        DM->login.require(kind.right);
-        if (kind.question && !ask(owner, kind.question, kind.questionCaption, kind.questionSign))
+        if (!confirm(owner, kind))
             return;
         try {
             command();
@@ -27,4 +26,10 @@ Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const 
         emit DM->changed(changes);
     });
     return outcome;
+}
+
+bool confirm(QWidget* owner, const WriteKind& kind)
+{
+    DM->login.require(kind.right);
+    return !kind.question || ask(owner, kind.question, kind.questionCaption, kind.questionSign);
 }

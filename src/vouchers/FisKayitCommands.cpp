@@ -80,7 +80,7 @@ void TfrmFisKayit::barHareketSilClick()
         };
         if (makesRoom) {
             requireNoPayments(stored_.payments);
-            if (!ask(this, writes::erase.question, writes::erase.questionCaption))
+            if (!confirm(this, writes::erase))
                 return;
         } else if (!writeAndReread(writes::erase, binChanges, remove)) {
             return;
@@ -102,8 +102,7 @@ void TfrmFisKayit::grTahOdmSilClick()
         return id();
     };
     if (paymentId != 0 && !turu_->hasCari()) {
-        DM->login.require(writes::erase.right);
-        if (!ask(this, writes::erase.question, writes::erase.questionCaption))
+        if (!confirm(this, writes::erase))
             return;
     } else if (paymentId != 0 && !writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove)) {
         return;
