@@ -71,13 +71,16 @@ void checkCashPaidInFull(const FisInput& input)
 StoredFis loadFis(Reader& db, int id, FisRows rows, BinEntry entry)
 {
     if (rows == FisRows::Live)
-        return {db.row("TBLFIS", id), db.select(QryFisHrkt(id, rows, {})).records(),
-                db.select(QryFisTahOdm(id, rows, {})).records()};
-    const Query inBin{"SELECT ID FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 1 UNION ALL "
-                      "SELECT -ID FROM TBLFISTAHODM WHERE FISID = :FID AND SILINDIID = 1 ORDER BY 1",
-                      {{"FID", id}}};
-    return {db.row("TBLFIS", id), db.select(QryFisHrkt(id, rows, entry)).records(),
-            db.select(QryFisTahOdm(id, rows, entry)).records(), entry, db.select(inBin).records()};
+        entry = {};
+    StoredFis fis{db.row("TBLFIS", id), db.select(QryFisHrkt(id, rows, entry)).records(),
+                  db.select(QryFisTahOdm(id, rows, entry)).records(), entry};
+    if (rows == FisRows::Binned) {
+        fis.inBin = db.select({"SELECT ID FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 1 UNION ALL "
+                               "SELECT -ID FROM TBLFISTAHODM WHERE FISID = :FID AND SILINDIID = 1 ORDER BY 1",
+                               {{"FID", id}}})
+                        .records();
+    }
+    return fis;
 }
 
 void requireAsLoaded(Reader& db, const StoredFis& loaded, FisRows rows)

@@ -105,6 +105,10 @@ void binFis(Transaction& tx, const StoredFis& loaded);
 void binFisHrkt(Transaction& tx, const StoredFis& loaded, int lineId);
 /// Refused where it would leave a cash voucher unpaid: there the save that replaces a row removes it.
 void binFisTahOdm(Transaction& tx, const StoredFis& loaded, int paymentId);
+/// Takes back what these saved rows of `loaded` posted, and puts them into the bin as entries of their own. The header
+/// is the caller's.
+void binAlone(Transaction& tx, const StoredFis& loaded, const std::vector<Record>& lines,
+              const std::vector<Record>& payments);
 /// Lines stay for as long as something has been paid for them.
 void requireNoPayments(const std::vector<Record>& payments);
 

@@ -38,27 +38,40 @@ void stepTransfer(Transaction& tx, const StoredFis& fis, FisPosting::Step step)
         step(tx, ledgers::cari, id);
 }
 
-void binRows(Transaction& tx, const StoredFis& fis, const std::vector<Record>& lines,
-             const std::vector<Record>& payments, bool withHeader)
+void binEach(Transaction& tx, const StoredFis& fis, const std::vector<Record>& lines,
+             const std::vector<Record>& payments, bool alone)
 {
     FisPosting posting(tx, fis.header);
     for (const Record& row : payments) {
         posting.binPayment(row);
-        flag(tx, "TBLFISTAHODM", row, FisRows::Binned, !withHeader);
+        flag(tx, "TBLFISTAHODM", row, FisRows::Binned, alone);
     }
     for (const Record& line : lines) {
         posting.binLine(line);
-        flag(tx, "TBLFISHRKT", line, FisRows::Binned, !withHeader);
-    }
-    if (withHeader) {
-        stepTransfer(tx, fis, binMovement);
-        flagHeader(tx, fis, FisRows::Binned);
-    } else {
-        settleFis(tx, fis.header);
+        flag(tx, "TBLFISHRKT", line, FisRows::Binned, alone);
     }
 }
 
+void binRows(Transaction& tx, const StoredFis& fis, const std::vector<Record>& lines,
+             const std::vector<Record>& payments, bool withHeader)
+{
+    if (!withHeader) {
+        binAlone(tx, fis, lines, payments);
+        settleFis(tx, fis.header);
+        return;
+    }
+    binEach(tx, fis, lines, payments, false);
+    stepTransfer(tx, fis, binMovement);
+    flagHeader(tx, fis, FisRows::Binned);
+}
+
 } // namespace
+
+void binAlone(Transaction& tx, const StoredFis& loaded, const std::vector<Record>& lines,
+              const std::vector<Record>& payments)
+{
+    binEach(tx, loaded, lines, payments, true);
+}
 
 void binFis(Transaction& tx, const StoredFis& loaded)
 {

@@ -51,11 +51,6 @@ std::vector<Record> removedRows(const std::vector<Record>& loaded, const std::ve
     return removed;
 }
 
-void binAlone(Transaction& tx, const QString& table, const Record& row)
-{
-    tx.update(table, row["ID"].toInt(), {{"SILINDIID", FisRows::Binned}, {"AYRISILINDIID", 1}});
-}
-
 /// The postings that stand were made for these, and an edit cannot move them elsewhere.
 void requireSameVoucher(const Record& stored, const Record& edited)
 {
@@ -122,17 +117,8 @@ int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input)
     const int fisId = header["ID"].toInt();
 
     // What the removed rows posted, they posted under the header as it was.
-    if (!removedLines.empty() || !removedPayments.empty()) {
-        FisPosting before(tx, loaded.header);
-        for (const Record& row : removedPayments) {
-            before.binPayment(row);
-            binAlone(tx, "TBLFISTAHODM", row);
-        }
-        for (const Record& line : removedLines) {
-            before.binLine(line);
-            binAlone(tx, "TBLFISHRKT", line);
-        }
-    }
+    if (!removedLines.empty() || !removedPayments.empty())
+        binAlone(tx, loaded, removedLines, removedPayments);
 
     // The movements of the goods keep a time of 00:00, which the header and the payments store as none.
     FisPosting goods(tx, header.with({{"SAAT", input.saat}}));
@@ -161,40 +147,80 @@ int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input)
     return fisId;
 }
 
+namespace {
+
+/// The amounts of the live lines and payment rows of the vouchers that `which` picks, with their voucher's ID.
+Query QryLiveAmounts(const QString& which, const Record& parameters)
+{
+    return {"SELECT FISID, 0 AS PAYMENT, NETTUTAR, KAZANCTUTAR FROM TBLFISHRKT WHERE " + which +
+                " AND SILINDIID = 0 UNION ALL SELECT FISID, 1, TUTAR, 0 FROM TBLFISTAHODM WHERE " + which +
+                " AND SILINDIID = 0",
+            parameters};
+}
+
+void addAmounts(StoredFis& fis, const Record& row)
+{
+    if (row["PAYMENT"].toBool())
+        fis.payments.push_back({{"TUTAR", row["NETTUTAR"]}});
+    else
+        fis.lines.push_back(row);
+}
+
+/// What the header of `live` must become; nothing while it agrees with its rows.
+std::optional<Record> unsettled(const StoredFis& live)
+{
+    const Record totals = fisTotals(FisInput::of(live));
+    const auto differs = [&](const char* column) {
+        return totals[column].toDecimal() != live.header[column].toDecimal();
+    };
+    if (differs("FISTUTAR") || differs("KAZANCTUTAR") ||
+        totals["FISDURUMID"].toInt() != live.header["FISDURUMID"].toInt())
+        return totals;
+    return {};
+}
+
+} // namespace
+
 void settleFis(Transaction& tx, const Record& header)
 {
     if (header["SILINDIID"] == FisRows::Binned)
         return;
-    const RowSet rows = tx.select(
-        {"SELECT 0 AS PAYMENT, NETTUTAR, KAZANCTUTAR FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 0 UNION ALL "
-         "SELECT 1, TUTAR, 0 FROM TBLFISTAHODM WHERE FISID = :FID AND SILINDIID = 0",
-         {{"FID", header["ID"]}}});
     StoredFis live{header};
-    for (const Record& row : rows.records()) {
-        if (row["PAYMENT"].toBool())
-            live.payments.push_back({{"TUTAR", row["NETTUTAR"]}});
-        else
-            live.lines.push_back(row);
-    }
-    const Record totals = fisTotals(FisInput::of(live));
-    const bool totalChanged = totals["FISTUTAR"].toDecimal() != header["FISTUTAR"].toDecimal();
-    if (!totalChanged && totals["KAZANCTUTAR"].toDecimal() == header["KAZANCTUTAR"].toDecimal() &&
-        totals["FISDURUMID"].toInt() == header["FISDURUMID"].toInt())
+    for (const Record& row : tx.select(QryLiveAmounts("FISID = :FID", {{"FID", header["ID"]}})).records())
+        addAmounts(live, row);
+    const std::optional<Record> totals = unsettled(live);
+    if (!totals)
         return;
-    tx.update("TBLFIS", header["ID"].toInt(), totals);
-    // The movements of a voucher keep a time of 00:00, which its header stores as none.
-    if (totalChanged && header["FISTLHESAPLIID"] == 1)
-        FisPosting(tx, header.with(totals).with({{"SAAT", header["SAAT"].isNull() ? QTime(0, 0) : header["SAAT"]}}))
-            .CariHsbTLAktar();
+    tx.update("TBLFIS", header["ID"].toInt(), *totals);
+    // The transfer is posted with the time of the goods, which keep 00:00 where the header stores none.
+    if ((*totals)["FISTUTAR"].toDecimal() != header["FISTUTAR"].toDecimal() && header["FISTLHESAPLIID"] == 1)
+        FisPosting(tx, header.with(*totals).with({{"SAAT", FisInput::of(live).saat}})).CariHsbTLAktar();
 }
 
 void settleEveryFis(Connection& db)
 {
-    const RowSet ids = db.select({"SELECT ID FROM TBLFIS WHERE SILINDIID = 0 AND FISTIPIID <> 9 ORDER BY ID"});
-    for (const Record& fis : ids.records()) {
-        try {
-            db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", fis["ID"].toInt())); });
-        } catch (const Refusal&) {
+    // Read in slices and write only where a header disagrees: ten years of books hold hundreds of thousands.
+    constexpr int slice = 5'000;
+    const int last = db.scalar({"SELECT MAX(ID) FROM TBLFIS"}).toInt();
+    for (int low = 1; low <= last; low += slice) {
+        const Record range{{"LOW", low}, {"HIGH", low + slice - 1}};
+        std::map<int, StoredFis> vouchers;
+        for (const Record& header : db.select({"SELECT * FROM TBLFIS WHERE ID BETWEEN :LOW AND :HIGH AND "
+                                               "SILINDIID = 0 AND FISTIPIID <> 9",
+                                               range})
+                                        .records())
+            vouchers[header["ID"].toInt()].header = header;
+        for (const Record& row : db.select(QryLiveAmounts("FISID BETWEEN :LOW AND :HIGH", range)).records()) {
+            if (const auto found = vouchers.find(row["FISID"].toInt()); found != vouchers.end())
+                addAmounts(found->second, row);
+        }
+        for (const auto& [id, live] : vouchers) {
+            try {
+                if (unsettled(live))
+                    db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", id)); });
+            } catch (const Refusal&) {
+                // Rows that pay more than the voucher is worth are for the staff to put right.
+            }
         }
     }
 }
