@@ -4,19 +4,6 @@
 
 namespace {
 
-/// Columns that the template has and older books lack, in the order in which they were added.
-constexpr struct {
-    const char* table;
-    const char* column;
-    const char* type;
-} addedColumns[] = {
-    // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
-    {"TBLFIS", "KARSIFIRID", "DZERO"},
-    // A row that went to the recycle bin on its own, and not with its voucher.
-    {"TBLFISHRKT", "AYRISILINDIID", "DZERO"},
-    {"TBLFISTAHODM", "AYRISILINDIID", "DZERO"},
-};
-
 bool hasColumn(Reader& db, const QString& table, const QString& column)
 {
     return db.exists({"SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C",
@@ -30,6 +17,21 @@ void markRowsBinnedAlone(Transaction& tx, const QString& table)
                 " r SET r.AYRISILINDIID = 1 WHERE r.SILINDIID = 1 AND EXISTS (SELECT 1 FROM TBLFIS f WHERE f.ID = "
                 "r.FISID AND f.SILINDIID = 0)"});
 }
+
+/// Columns that the template has and older books lack, in the order in which they were added, with what puts the
+/// existing rows right.
+constexpr struct {
+    const char* table;
+    const char* column;
+    const char* type;
+    void (*fill)(Transaction& tx, const QString& table) = nullptr;
+} addedColumns[] = {
+    // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
+    {"TBLFIS", "KARSIFIRID", "DZERO"},
+    // A row that went to the recycle bin on its own, and not with its voucher.
+    {"TBLFISHRKT", "AYRISILINDIID", "DZERO", markRowsBinnedAlone},
+    {"TBLFISTAHODM", "AYRISILINDIID", "DZERO", markRowsBinnedAlone},
+};
 
 /// A voucher's payment for gold once opened a register's or bank account's lira row in grams, and every lira transfer
 /// with another owner was then refused.
@@ -75,10 +77,10 @@ bool upgradeBooks(Connection& db)
         db.write([&](Transaction& tx) {
             tx.execute({QString("ALTER TABLE %1 ADD %2 %3").arg(added.table, added.column, added.type)});
         });
-        if (QString(added.column) == "AYRISILINDIID") {
-            db.write([&](Transaction& tx) { markRowsBinnedAlone(tx, added.table); });
-            older = true;
-        }
+        // A table's new column can be written only once it is committed.
+        if (added.fill)
+            db.write([&](Transaction& tx) { added.fill(tx, added.table); });
+        older = true;
     }
     countLiraInPieces(db);
     if (older)
