@@ -188,7 +188,13 @@ void Grid::refresh()
 
 void Grid::refresh(const Query& query)
 {
-    keepingPlace([&] { model_->load(query); });
+    try {
+        keepingPlace([&] { model_->load(query, true); });
+    } catch (const Error& error) {
+        // The rows stay: an empty list would read as lost records.
+        wanted_.reset();
+        throw Error(QString("Liste yenilenemedi. Gösterilen kayıtlar en son okunan kayıtlardır.\n\n") + error.what());
+    }
 }
 
 bool Grid::isLoading() const

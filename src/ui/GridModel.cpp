@@ -64,23 +64,47 @@ void GridModel::setColumnHidden(int column, bool hidden)
         restart();
 }
 
-void GridModel::load(const Query& query)
+void GridModel::load(const Query& query, bool keepOnFailure)
 {
+    const bool wasBusy = isBusy();
     cursor_.reset();
     idle_.stop();
     query_ = Query(query);
+    RowSet first;
     try {
         choices_ = readChoices(columns_);
-        cursor_.emplace(DM->db.openCursor(*query_));
+        openWithFirstRows(first);
     } catch (const Error&) {
-        // The rows of the previous query must not pass for the answer.
-        rows_ = {};
-        restart();
+        if (!keepOnFailure)
+            rows_ = {};
+        // Rows kept halfway through their filter or sort are taken through it again.
+        if (!keepOnFailure || wasBusy)
+            restart();
         throw;
     }
-    rows_ = cursor_->emptyRows();
+    rows_ = std::move(first);
     bind();
     restart();
+}
+
+/// A server that has gone away may be noticed only when the first rows are asked for, so they are fetched before the
+/// rows shown are given up.
+void GridModel::openWithFirstRows(RowSet& rows)
+{
+    for (;;) {
+        // Repeats itself after a lost connection.
+        cursor_.emplace(DM->db.openCursor(*query_));
+        rows = cursor_->emptyRows();
+        try {
+            if (!cursor_->fetch(rows, fetchesPerStep))
+                cursor_.reset();
+            return;
+        } catch (const DatabaseError& error) {
+            cursor_.reset();
+            if (!DM->db.recoverFrom(error))
+                throw;
+        }
+    }
 }
 
 void GridModel::setRows(RowSet rows)

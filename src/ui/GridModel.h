@@ -37,7 +37,9 @@ public:
     void setColumnHidden(int column, bool hidden);
     void setColumnWidth(int column, int width) { columns_.at(column).width = width; }
 
-    void load(const Query& query);
+    /// When the query cannot be run, the rows shown stay only with `keepOnFailure`, for a refresh of the same list:
+    /// the rows of another query must not pass for the answer.
+    void load(const Query& query, bool keepOnFailure = false);
     const std::optional<Query>& query() const { return query_; }
     void setRows(RowSet rows);
     const RowSet& rows() const { return rows_; }
@@ -90,6 +92,7 @@ private:
         std::size_t right = 0;
     };
 
+    void openWithFirstRows(RowSet& rows);
     void bind();
     void restart();
     void work(int milliseconds);

@@ -158,6 +158,25 @@ TEST_F(OwnerLists, MovementsComeNewestFirstAndOpenNothing)
     EXPECT_FALSE(findShown<RecordForm>());
 }
 
+TEST_F(OwnerLists, ARefreshThatFailsKeepsTheRowsShownAndSaysSo)
+{
+    post(ledgers::kasa, kasa, urun22Ayar, 1, 12);
+    post(ledgers::kasa, kasa, urunLira, 2, 11);
+    moveToServer();
+    open("barKasaList");
+    goTo("tsKasaHrkt");
+    const QStringList shownRows = table("grKasaHrkt", {"KASAADI", "GIRISMIKTAR"});
+    ASSERT_EQ(shownRows.size(), 2);
+    grid("grKasaHrkt")->setCurrentRow(1);
+
+    stopServer();
+    user.press("F5");
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("Liste yenilenemedi"));
+    EXPECT_EQ(table("grKasaHrkt", {"KASAADI", "GIRISMIKTAR"}), shownRows);
+    EXPECT_EQ(grid("grKasaHrkt")->total("GIRISMIKTAR"), 3);
+    EXPECT_EQ(grid("grKasaHrkt")->currentRow(), 1);
+}
+
 TEST_F(OwnerLists, AStatementLineOpensTheFormThatOwnsIt)
 {
     const int second = insert("TBLKASA", {{"KASAKOD", "KS000002"}, {"KASAADI", "ŞUBE"}});
@@ -217,7 +236,7 @@ TEST_F(OwnerLists, ThePickerOffersActiveAccountsAndLeadsTheStatement)
     EXPECT_EQ(table("grCUEkstre", {"BAKIYE"}), QStringList{"5,00"});
 
     user.press("F11");
-    user.type("ali\n\n");
+    user.type("ali\n");
     EXPECT_FALSE(findShown<TfrmCariSec>());
     EXPECT_EQ(list->preselectedId(), ali);
     EXPECT_EQ(grid("grCariUrun")->rowCount() + grid("grCUEkstre")->rowCount(), 0);

@@ -97,9 +97,9 @@ void LedgerListForm::barYenileClick()
 
 void LedgerListForm::readBalanceRows()
 {
+    grUrun->refresh(QryBalanceRows(ledger_, txtSecilen->value()));
     // The owner may have been renamed or deleted.
     txtSecilen->setSource(QryOwners(ledger_));
-    grUrun->refresh(QryBalanceRows(ledger_, txtSecilen->value()));
 }
 
 void LedgerListForm::openCurrent(Mode mode)
