@@ -5,7 +5,8 @@
 
 class LookupEdit;
 
-/// A picker: one column of names under a find box. A double click or Enter takes the current row and closes it.
+/// A picker: one column of names under a find box. A double click or Enter, in the grid or in the find box, takes the
+/// current row and closes it.
 class SecForm : public Form {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ public:
 
 protected:
     SecForm(const QString& name, const QString& caption, Grid* grid, const Column& column, const Query& query);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pick();

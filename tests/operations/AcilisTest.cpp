@@ -67,7 +67,7 @@ TEST_F(Openings, AnAccountOpensSeveralGroupsUnderOneCode)
 {
     showNewAcilis(nullptr, cari, 0);
     user.press("F11");
-    user.type("ahmet\n\n");
+    user.type("ahmet\n");
     pick("burmal");
     user.type("100");
     pick("çeyrek");

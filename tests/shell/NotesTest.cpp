@@ -19,7 +19,7 @@ TEST_F(Notes, AreAddedClosedAndDeletedThroughTheList)
     EXPECT_EQ(user.message(), "BAŞLANGIÇ NOT Bilgisini Belirtiniz...");
     user.fill(form, "txtBaslamaTarih", "5.3.2026\n0930");
     user.click(form, "btnCariSec");
-    user.type("ayşe\n\n");
+    user.type("ayşe\n");
     user.type("Yüzük 14 numaraya küçültülecek");
     user.fill(form, "txtVadeTarih", "9.3.2026");
     user.press("F2");

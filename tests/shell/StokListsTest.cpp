@@ -63,7 +63,8 @@ TEST_F(StokLists, TheStatementStartsWithTheCurrentRowAndFollowsItsPicker)
     EXPECT_EQ(grid("grStokEkstre")->total("ISKORAN"), Decimal(2));
 
     user.press("F9");
-    user.type("çeyrek\n");
+    user.type("çeyrek");
+    user.press("Down");
     EXPECT_EQ(codes("grStokEkstre"), "coin");
     user.screenshot(shown<TfrmStokSec>(), "stok-sec");
     user.press("Esc");
@@ -77,7 +78,7 @@ TEST_F(StokLists, TheStatementStartsWithTheCurrentRowAndFollowsItsPicker)
     user.press("Return");
     EXPECT_EQ(codes("grUrunEkstre"), "sale purchase opening");
     user.click(&frmMain, "btnStokUrunSec");
-    user.type("çeyrek\n\n");
+    user.type("çeyrek\n");
     EXPECT_FALSE(findShown<TfrmStokUrunSec>());
     EXPECT_EQ(codes("grUrunEkstre"), "coin");
 }

@@ -160,8 +160,10 @@ TEST_F(FisKayit, ABackdatedSaleGoesToThePickedAccountInLira)
     const int other = addCari("MEHMET KAYA");
     create(Satis);
     user.press("F11");
-    user.type("mehmet\n\n");
-    user.type("8691\n");
+    // Enter in the picker's find box takes the match, and the scan that follows goes to the voucher.
+    user.type("mehmet\n8691\n");
+    EXPECT_EQ(text("txtSecilenCari"), "MEHMET KAYA");
+    EXPECT_EQ(lines->rowCount(), 1);
     EXPECT_TRUE(child<DateEdit>(form, "txtFisTarih")->isReadOnly());
     user.click(form, "chkAktifPasif");
     user.fill(form, "txtFisTarih", "05.03.2025");
