@@ -141,7 +141,14 @@ MemoEdit::MemoEdit(const QString& name, int maxLength, int lines) : lines_(lines
 
 void MemoEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Enter moves on, as in every other field; the lines wrap by themselves.
+    // Enter moves on, as in every other field; the lines wrap by themselves. The text edit takes every arrow, also
+    // where the cursor cannot go that way, so ↑ on the first line and ↓ on the last are handed back to the form.
+    const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (vertical && event->modifiers() == Qt::NoModifier) {
+        QTextCursor moved = textCursor();
+        if (!moved.movePosition(event->key() == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down))
+            return event->ignore();
+    }
     if (isEnterKey(event))
         event->ignore();
     else

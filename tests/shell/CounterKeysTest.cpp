@@ -116,6 +116,30 @@ TEST_F(CounterKeys, EnterLeavesAMultiLineField)
     EXPECT_EQ(focusedName(), "txtilce");
 }
 
+TEST_F(CounterKeys, TheArrowsLeaveANoteAtItsFirstAndLastLine)
+{
+    for (const char* command : {"barCariVirman", "barKasaVirman", "barBnkHspVirman", "barKasaTahsilat"}) {
+        user.click(&frmMain, command);
+        QWidget* form = QApplication::activeWindow();
+        MemoEdit* note = nullptr;
+        for (MemoEdit* memo : form->findChildren<MemoEdit*>())
+            note = memo->isVisible() ? memo : note;
+        ASSERT_TRUE(note) << command;
+        note->setFocus();
+        user.type("kolye");
+        user.press("Up");
+        const QString before = focusedName();
+        EXPECT_NE(before, note->objectName()) << command;
+        user.press("Down");
+        EXPECT_EQ(focusedName(), note->objectName()) << command;
+        user.press("Down");
+        EXPECT_NE(focusedName(), note->objectName()) << command;
+        EXPECT_EQ(note->toPlainText(), "kolye") << command;
+        form->close();
+        user.settle();
+    }
+}
+
 TEST_F(CounterKeys, EnterStaysInTheRegisterOfAnEntry)
 {
     user.click(&frmMain, "barKasaGiris");
