@@ -1,5 +1,6 @@
 #include "report/Preview.h"
 
+#include "platform/Error.h"
 #include "report/Output.h"
 #include "report/PageView.h"
 
@@ -20,7 +21,7 @@ Preview::Preview(QWidget* owner, std::shared_ptr<const Document> document)
     addCommand("barYazdir", "&Yazdır", "document-print", [this] { printWithDialog(*document_, this); }, {"Ctrl+P"});
     addCommand("barDisaAktar", "PDF &Kaydet", "document-save-as", [this] { barDisaAktarClick(); }, {"Ctrl+S"});
     addCommand("barHizliAktar", "&Hızlı PDF", "document-export", [this] {
-        exportTo(suggestedPath());
+        exportTo(suggestedPath(documentsFolder()));
     })->setToolTip("Sormadan, Belgeler klasörüne PDF olarak kaydeder");
     toolBar->addSeparator();
     addZoomCommands();
@@ -77,12 +78,19 @@ void Preview::showPosition()
     lblYakinlik->setText('%' + QString::number(view_->zoom()));
 }
 
-/// A name that no file has yet.
-QString Preview::suggestedPath() const
+/// Where the quick export goes. A desktop that has never made the folder still gets the file there, where the command
+/// says it goes, and not somewhere else.
+QDir Preview::documentsFolder()
 {
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!folder.exists())
-        folder = QDir::home();
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (path.isEmpty() || !QDir().mkpath(path))
+        throw Error("Belgeler klasörü oluşturulamadı: " + path);
+    return QDir(path);
+}
+
+/// A name that no file in the folder has yet.
+QString Preview::suggestedPath(const QDir& folder) const
+{
     const QString stem = folder.filePath(document_->name() + QDateTime::currentDateTime().toString("_yyyyMMdd_HHmm"));
     QString path = stem + ".pdf";
     for (int copy = 2; QFile::exists(path); ++copy)
@@ -92,7 +100,10 @@ QString Preview::suggestedPath() const
 
 void Preview::barDisaAktarClick()
 {
-    auto* dialog = new QFileDialog(this, "PDF Kaydet", suggestedPath(), "PDF (*.pdf)");
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    auto* dialog = new QFileDialog(this, "PDF Kaydet", suggestedPath(folder), "PDF (*.pdf)");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix("pdf");

@@ -3,6 +3,7 @@
 #include "report/Document.h"
 #include "report/ToolWindow.h"
 
+class QDir;
 class QLabel;
 class QSpinBox;
 
@@ -21,7 +22,8 @@ private:
     void addZoomCommands();
     void addPagingCommands();
     void showPosition();
-    QString suggestedPath() const;
+    static QDir documentsFolder();
+    QString suggestedPath(const QDir& folder) const;
     void barDisaAktarClick();
     void exportTo(const QString& path);
 

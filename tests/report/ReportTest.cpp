@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QSpinBox>
+#include <QStatusBar>
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -213,13 +214,17 @@ TEST_F(ReportTest, ThePreviewPagesZoomsAndExports)
     }
     EXPECT_LT(child<QLabel>(preview, "lblYakinlik")->text().sliced(1).toInt(), 100);
 
+    // A home without a Documents folder gets one, and the file goes where the command says.
     user.click(preview, "barHizliAktar");
     user.click(preview, "barHizliAktar");
-    EXPECT_EQ(QDir(ProgramYolu()).entryList({"rpCariUrunAyrintili_*.pdf"}).size(), 2);
+    const QStringList exported = QDir(ProgramYolu() + "Documents").entryList({"rpCariUrunAyrintili_*.pdf"});
+    EXPECT_EQ(exported.size(), 2);
+    EXPECT_EQ(preview->statusBar()->currentMessage(),
+              "Kaydedildi: " + ProgramYolu() + "Documents/" + exported.value(1));
 
     user.click(preview, "barDisaAktar");
     user.fill(shown<QFileDialog>(), "fileNameEdit", "ekstre\n");
-    EXPECT_TRUE(pdfText(ProgramYolu() + "ekstre.pdf").contains("Sayın ŞÜKRÜ IŞIK"));
+    EXPECT_TRUE(pdfText(ProgramYolu() + "Documents/ekstre.pdf").contains("Sayın ŞÜKRÜ IŞIK"));
 
     user.press("Esc");
     EXPECT_FALSE(findShown<report::Preview>());
