@@ -58,8 +58,10 @@ TEST_F(CommandLetters, EveryCommandHasALetterOfItsOwnAndAltTypesNothing)
     EXPECT_EQ(menu->actions().at(1)->text(), "E&kstre");
     user.type("k");
     EXPECT_EQ(form->ran.last(), "Ekstre");
+    // Closing frees the form.
+    const QPointer<LetteredForm> closing = form;
     user.press("Alt+P");
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
 }
 
 TEST_F(CommandLetters, EnterLeavesAMultiLineField)
