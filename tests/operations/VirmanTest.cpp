@@ -148,7 +148,7 @@ TEST_F(Transfers, GoldMovesBetweenAccountsByKeyboardAlone)
     showNewVirman(nullptr, virmanTurleri::cari);
     for (const char* account : {"ahmet", "veli"}) {
         user.press("Return");
-        user.type(account + QString("\n\n"));
+        user.type(account + QString("\n"));
         user.type("\n22\n\n");
     }
     EXPECT_EQ(focusedName(), "txtCVGrami");
