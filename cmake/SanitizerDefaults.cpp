@@ -6,8 +6,11 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libicuuc.so\nleak:libdbus-1.so\nleak:libfontconfig.so\nleak:libudev.so\nleak:libQt6WebEngineCore.so\n";
 }
 
-/// Qt WebEngine deletes one of its own objects with the wrong size.
+/// Qt WebEngine deletes one of its own objects with the wrong size. And the runtime misreads the C library's table of
+/// the thread-local blocks of loaded libraries, which it follows through `__tls_get_addr`: the leak check then takes a
+/// block at a made-up address and crashes in its own tracer, after tests that passed. It still scans the threads'
+/// static thread-local storage.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
