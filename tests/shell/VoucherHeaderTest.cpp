@@ -47,6 +47,16 @@ struct VoucherHeader : WithFisBooks<MainWindowTest> {
         user.click(shown<TfrmFisKayit>(), formCommand);
     }
 
+    /// What the window shows of its payments: rows in the grid, paid, remaining, and the text under the lines.
+    QString payments(TfrmFisKayit* form)
+    {
+        const auto* state = child<QLabel>(form, "lblDurum");
+        return QString("%1 | %2 | %3 | %4")
+            .arg(child<Grid>(form, "grTahOdm")->rowCount())
+            .arg(child<QLineEdit>(form, "txtTahOdmTutari")->text(), child<QLineEdit>(form, "txtKalanTutar")->text(),
+                 state->isVisible() ? state->text() : QString());
+    }
+
     /// Total, profit and status.
     QString header(int id)
     {
@@ -143,6 +153,10 @@ TEST_F(VoucherHeader, AReplacedCashRowNeverPaysTheVoucherTwice)
     // The register's row is replaced by one through the bank, and the voucher is deleted and restored.
     TfrmFisKayit* form = edit(id);
     remove(form, "grTahOdm", 1);
+    EXPECT_EQ(user.message(), "Satır, fiş kaydedildiğinde Geri Dönüşüm Kutusuna gönderilecektir; o zamana kadar "
+                              "geçerlidir. Kaldırılsın mı?");
+    EXPECT_EQ(payments(form), "2 | 21.000,00 ₺ | 3.500,00 ₺ | Üzeri çizili satır fiş kaydedilene kadar geçerlidir: "
+                              "Kaydet ile Geri Dönüşüm Kutusuna gider, Kapat ile yerinde kalır.");
     user.screenshot(form, "cash-row-awaiting-replacement");
     child<Grid>(form, "grFisHrkt")->setCurrentRow(1);
     user.press("Shift+F2");
@@ -163,8 +177,9 @@ TEST_F(VoucherHeader, AReplacedCashRowNeverPaysTheVoucherTwice)
     // The replaced row cannot pay it again.
     user.messages();
     fromBin("tsFisTahOdmHrkt", 0, "barGeriYukle", "barGeriYukle");
-    EXPECT_EQ(user.message(), "Kayıt SİSTEME TEKRAR EKLENECEKTİR. EKLENSİN Mİ? / "
-                              "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...");
+    EXPECT_EQ(user.message(),
+              "Satır fişine TEKRAR EKLENECEKTİR; fişin diğer satırları olduğu gibi kalır. EKLENSİN Mİ? / "
+              "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...");
     EXPECT_EQ(totals(), replaced);
 }
 
@@ -176,11 +191,18 @@ TEST_F(VoucherHeader, ACashSaleKeepsItsOnlyPaymentUntilAnotherTakesItsPlace)
     const int id = save(input);
     const QString paid = totals();
 
+    // The row waits for its replacement; pressed again, it stays after all.
     TfrmFisKayit* form = edit(id);
+    const QString standing = payments(form);
+    remove(form, "grTahOdm", 0);
+    EXPECT_THAT(payments(form).toStdString(), testing::StartsWith("1 | 0,00 ₺ | 21.000,00 ₺ | Üzeri çizili"));
+    remove(form, "grTahOdm", 0);
+    EXPECT_EQ(payments(form), standing);
     remove(form, "grTahOdm", 0);
     user.click(form, "barKapat");
     EXPECT_EQ(totals(), paid);
     EXPECT_EQ(header(id), "21000|1050|2");
+    EXPECT_EQ(user.messages().size(), 2);
 
     form = edit(id);
     remove(form, "grTahOdm", 0);
