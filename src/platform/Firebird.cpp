@@ -304,6 +304,8 @@ Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_
     } else {
         block.add(isc_dpb_password, settings.password.toUtf8());
         block.add(isc_dpb_connect_timeout, connectTimeoutSeconds);
+        // Whatever answers at the typed address gets neither the old method's password hash nor a session in clear.
+        block.add(isc_dpb_config, "AuthClient=Srp\nWireCrypt=Required");
     }
     const SignalKeeper interrupt(SIGINT), terminate(SIGTERM);
     handle_ = call([&] {

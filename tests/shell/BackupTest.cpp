@@ -4,6 +4,7 @@
 #include "shell/backup/uYedekle.h"
 #include "shell/login/uGiris.h"
 #include "support/GeneratedBook.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QProcess>
@@ -16,12 +17,6 @@ using testing::ElementsAre;
 MATCHER_P(Begins, start, "")
 {
     return arg.startsWith(start);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& content)
