@@ -1,14 +1,10 @@
 #include "platform/ProgramFolder.h"
 #include "support/Books.h"
 #include "support/Paths.h"
+#include "support/RogueServer.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-#include <future>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -51,26 +47,13 @@ struct Server : BooksTest {
     }
 
     /// A client of its own whose firebird.conf holds `settings`.
-    QString clientWith(const QByteArray& settings)
+    static QString clientWith(const QByteArray& settings)
     {
-        const QString folder = ProgramYolu() + "istemci/";
-        QDir().mkpath(folder);
-        const QString installed = QFileInfo(firebirdMessages()).path() + "/";
-        for (const char* shared : {"plugins", "intl", "plugins.conf", "firebird.msg"})
-            QFile::link(installed + shared, folder + shared);
+        const QString folder = firebirdFolderForTools();
         QFile conf(folder + "firebird.conf");
         conf.open(QIODevice::WriteOnly);
         conf.write(settings);
         return folder;
-    }
-
-    static QString firebirdMessages()
-    {
-        for (const QString& library : QDir("/usr/lib").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (const QString file = "/usr/lib/" + library + "/firebird/3.0/firebird.msg"; QFile::exists(file))
-                return file;
-        }
-        return {};
     }
 
     int exitCode = 0;
@@ -125,37 +108,16 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
               "Srp|TRUE");
 }
 
-/// What the program says first to whatever answers at the address that a terminal was given.
-struct RogueServer : ProgramFolderTest {};
+using RogueServer = ProgramFolderTest;
 
-TEST_F(RogueServer, HearsOfNoMethodButSrpAndOfNoSessionInClear)
+TEST_F(RogueServer, AtATerminalsAddressHearsOfNoOldStyleLogin)
 {
-    QTcpServer rogue;
-    ASSERT_TRUE(rogue.listen(QHostAddress::LocalHost));
-    ConnectionSettings settings;
-    settings.host = "127.0.0.1";
-    settings.port = rogue.serverPort();
-    settings.file = dataFolder() + booksFile;
-    settings.password = "gizli";
-    auto attempt = std::async(std::launch::async, [&] {
+    const QByteArray packet = firstPacketTo([](int port) {
         Connection connection;
-        EXPECT_THROW(connection.open(settings), DatabaseError);
+        EXPECT_THROW(connection.open({.host = "127.0.0.1", .port = port, .file = "/TEST.FDB", .password = "gizli"}),
+                     DatabaseError);
     });
-
-    ASSERT_TRUE(rogue.waitForNewConnection(30'000));
-    QTcpSocket* socket = rogue.nextPendingConnection();
-    QByteArray hello;
-    // The login's part of the first packet is a list of tags, lengths and values, and ends with the wire encryption.
-    const QByteArray encryptionTag("\x0b\x04", 2);
-    while (!hello.contains(encryptionTag) && socket->waitForReadyRead(30'000))
-        hello += socket->readAll();
-    socket->abort();
-    attempt.get();
-
-    // The methods on offer, then the wire encryption asked for: 2 is "required".
-    EXPECT_THAT(hello.toStdString(), Not(HasSubstr("Legacy_Auth")));
-    EXPECT_TRUE(hello.contains(QByteArray("\x0a\x03Srp", 5))) << hello.toStdString();
-    EXPECT_TRUE(hello.contains(encryptionTag + QByteArray("\x02\x00\x00\x00", 4))) << hello.toStdString();
+    EXPECT_THAT(packet, OffersOnlySrpAndAsksForEncryption()) << packet.toStdString();
 }
 
 } // namespace
