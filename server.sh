@@ -8,6 +8,8 @@ umask 077
 
 mkdir -p "$program_folder/datalar"
 program_folder=$(realpath "$program_folder")
+# Firebird follows links in a database's path, so the books' folder is named as they end up.
+books=$(realpath "$program_folder/datalar")
 root=$program_folder/server
 settings=$program_folder/settings.ini
 
@@ -84,8 +86,8 @@ for shared in plugins intl plugins.conf firebird.msg; do
     ln -sfn "$installed/$shared" "$root/$shared"
 done
 # Firebird reads "#" as the start of a comment and ";" as the end of a folder in these values.
-[[ $program_folder != *[\#\;\"$'\n']* && $program_folder != *'$('* ]] ||
-    fail "The program folder's path must not hold # ; \" \$( or a line break: $program_folder"
+[[ $books != *[\#\;\"$'\n']* && $books != *'$('* ]] ||
+    fail "The books' folder's path must not hold # ; \" \$( or a line break: $books"
 : >"$root/databases.conf"
 cat >"$root/firebird.conf" <<CONF
 RemoteServicePort = $port
@@ -107,7 +109,7 @@ SQL
 # and only encrypted sessions of the current login method. Added after the security database is made, which lies
 # outside the books' folder.
 cat >>"$root/firebird.conf" <<CONF
-DatabaseAccess = Restrict $program_folder/datalar
+DatabaseAccess = Restrict $books
 ExternalFileAccess = None
 UdfAccess = None
 AuthServer = Srp
@@ -121,7 +123,7 @@ store_setting Port "$port"
 # The service manager writes wherever it is told, backups included, so the server may write only to the books and to
 # its own files. The program's backups are written by nbackup on this machine, as the shop's user, not by the server.
 touch firebird.log
-setsid "${confine[@]}" "$program_folder/datalar" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" \
+setsid "${confine[@]}" "$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" \
     /dev/null -- /usr/sbin/firebird </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do

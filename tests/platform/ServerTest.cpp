@@ -3,6 +3,7 @@
 #include "support/Paths.h"
 #include "support/RogueServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -106,6 +107,18 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
     EXPECT_EQ(row("SELECT MON$AUTH_METHOD, RDB$GET_CONTEXT('SYSTEM', 'WIRE_ENCRYPTED') FROM MON$ATTACHMENTS "
                   "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
               "Srp|TRUE");
+}
+
+using LinkedBooks = ProgramFolderTest;
+
+TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
+{
+    const QString folder = QDir::cleanPath(dataFolder()), disk = ProgramYolu() + "disk";
+    ASSERT_TRUE(QDir().rename(folder, disk) && QFile::link(disk, folder));
+    createBooks();
+    startServer();
+    dm.connectTo(booksFile);
+    EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
 }
 
 using RogueServer = ProgramFolderTest;
