@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the installed program through its first start on a real X server, by keyboard alone, as an ordinary user:
-# create the books, log in as Admin, add a user, get killed, start again and log in as that user.
+# create the books, log in as Admin and set its password, add a user, get killed, start again and log in as that user.
 set -euo pipefail
 
 if [[ $1 != --drive ]]; then
@@ -51,6 +51,9 @@ program=$!
 in_window Bilgi Return
 in_window 'Giriş Ayar' Return Return
 in_window "$login" a Return Return Return
+# Admin has no password yet: the program asks for one and opens Admin's own form for it.
+in_window 'ŞİFRE BELİRLEME' Return
+in_window 'Kullanıcı Kaydını Düzenle' 9 9 9 Return 9 9 9 F2 alt+p
 in_window "$main" alt+a Return F2
 in_window 'Yeni Kullanıcı' v e d a t Return 1 2 3 Return 1 2 3 F2
 eventually grep -qa VEDAT "$ZIRKANO_HOME/datalar/KYMCDATA$(date +%Y).FDB"
