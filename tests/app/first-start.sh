@@ -9,6 +9,8 @@ if [[ $1 != --drive ]]; then
     trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work" "$other"' EXIT
     export ZIRKANO_HOME="$work/Kuyumcu Dükkânı"
     "$(dirname "$0")/../../scripts/install.sh" "$1"
+    # The Harem key may be dropped there, so nobody else may look inside.
+    [[ $(stat -c %a "$ZIRKANO_HOME/iniFile") == 700 ]] || { echo "iniFile/ is open to others" >&2 && exit 1; }
     cp "$0" "$work/drive.sh"
     mkdir -m 700 "$work/run"
     as_user=()
