@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "shell/definitions/Tanim.h"
 #include "support/WebServer.h"
 
@@ -54,6 +55,8 @@ TEST_F(PriceFeeds, HaremSetsTheGroupsWhoseNamesMatchExactly)
               "Kaydedildi...");
     EXPECT_TRUE(server.request.startsWith("GET /api/v1/prices "));
     EXPECT_TRUE(server.request.contains("X-API-Key: anahtar-1\r\n", Qt::CaseInsensitive));
+    // The shop put the key there readable by all; from its first use on it is for the owner alone.
+    EXPECT_FALSE(QFile::permissions(ProgramYolu() + "iniFile/OkuSeri.ini") & (QFile::ReadGroup | QFile::ReadOther));
     const QStringList fetched{"GRAM ALTIN|4100,5|4150", "ÇEYREK|6700|6800,25"};
     EXPECT_EQ(prices(), fetched);
     EXPECT_EQ(child<Grid>(&frmMain, "grStokUrunFiyat")->text(6, "SATISFIYATI"), "6.800,25 ₺");
