@@ -28,8 +28,12 @@ void runServerScript(const QStringList& arguments)
     environment.insert("ZIRKANO_HOME", ProgramYolu());
     script.setProcessEnvironment(environment);
     script.start(sourceFolder() + "server.sh", arguments);
-    if (!script.waitForFinished(120'000) || script.exitCode() != 0)
-        throw Error("server.sh failed: " + script.readAllStandardError());
+    if (!script.waitForFinished(120'000) || script.exitCode() != 0) {
+        QFile log(ProgramYolu() + "server/firebird.log");
+        log.open(QIODevice::ReadOnly);
+        throw Error("server.sh failed: " + script.readAllStandardError() + "\nfirebird.log ends with:\n" +
+                    log.readAll().right(2000));
+    }
 }
 
 } // namespace
