@@ -11,6 +11,8 @@ case $(realpath -m "$program_folder")/ in
     ;;
 esac
 mkdir -p "$program_folder"/{datalar,iniFile/iniGrid,raporlar,.shipped/raporlar}
+# The shop puts its Harem key into "iniFile/OkuSeri.ini".
+chmod 700 "$program_folder/iniFile"
 
 # Renaming lets a running program keep its old file.
 replace() {

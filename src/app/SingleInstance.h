@@ -2,8 +2,8 @@
 
 #include <QLocalServer>
 
-/// Keeps a second copy of the program from running on this machine, under whichever user. The claim is a socket
-/// without a file, so it ends with its process, however that ends.
+/// Keeps a second copy of the program from running for the same OS user. Other accounts of the machine have claims of
+/// their own, so none of them can keep this one from starting.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:

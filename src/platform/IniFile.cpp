@@ -29,18 +29,28 @@ IniFile::IniFile(QString path) : path_(std::move(path))
         lines_.removeLast();
 }
 
-IniFile IniFile::settings()
+IniFile IniFile::secret(QString path)
 {
-    IniFile file(ProgramYolu() + "settings.ini");
+    IniFile file(std::move(path));
     file.secret_ = true;
     if (QFile::permissions(file.path_) & (QFile::ReadGroup | QFile::ReadOther))
         QFile::setPermissions(file.path_, ownerOnly);
     return file;
 }
 
+IniFile IniFile::settings()
+{
+    return secret(ProgramYolu() + "settings.ini");
+}
+
 IniFile IniFile::named(const QString& fileName)
 {
     return IniFile(ProgramYolu() + "iniFile/" + fileName);
+}
+
+IniFile IniFile::namedSecret(const QString& fileName)
+{
+    return secret(ProgramYolu() + "iniFile/" + fileName);
 }
 
 bool IniFile::exists() const
@@ -106,6 +116,10 @@ IniFile& IniFile::remove(const QString& section, const QString& key)
 
 void IniFile::save() const
 {
+    // The folder "iniFile" may come to hold a key that the shop puts there, so it is made for its owner alone.
+    const QString iniFolder = ProgramYolu() + "iniFile";
+    if (path_.startsWith(iniFolder + u'/') && !QFileInfo::exists(iniFolder) && QDir().mkpath(iniFolder))
+        QFile::setPermissions(iniFolder, ownerOnly | QFile::ExeOwner);
     QDir().mkpath(QFileInfo(path_).path());
     QSaveFile file(path_);
     const QByteArray content = (lines_.join("\r\n") + "\r\n").toUtf8();

@@ -12,6 +12,9 @@ public:
     static IniFile settings();
     /// A file of the program folder's "iniFile" folder.
     static IniFile named(const QString& fileName);
+    /// The same for a file that holds a secret, such as the Harem key of "OkuSeri.ini": like "settings.ini", it is
+    /// made readable by its owner alone.
+    static IniFile namedSecret(const QString& fileName);
 
     bool exists() const;
     QString read(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -26,6 +29,8 @@ public:
     void save() const;
 
 private:
+    static IniFile secret(QString path);
+
     struct Place {
         qsizetype keyLine = -1;
         qsizetype sectionEnd = -1;

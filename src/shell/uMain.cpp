@@ -7,6 +7,7 @@
 #include "shell/MainMenu.h"
 #include "shell/backup/uYedekle.h"
 #include "shell/login/uGiris.h"
+#include "shell/users/uKullaniciKayit.h"
 #include "shell/users/uKullaniciList.h"
 #include "ui/Theme.h"
 
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -193,7 +195,15 @@ void TfrmMain::start()
         showCaptions(settings.readBool("Etiket", "Gizle"));
     });
     frmGiris = new TfrmGiris;
-    connect(frmGiris, &TfrmGiris::finished, this, [this](bool loggedIn) { loggedIn ? showLoggedIn() : emit ended(); });
+    connect(frmGiris, &TfrmGiris::finished, this, [this](bool loggedIn) {
+        if (!loggedIn)
+            return emit ended();
+        showLoggedIn();
+        // Until a password is set, whoever stands at the counter is this user.
+        if (frmGiris->withoutPassword())
+            QTimer::singleShot(0, this,
+                               [this] { guarded(this, [this] { TfrmKullaniciKayit::askForPassword(this); }); });
+    });
     guarded(frmGiris, [this] { frmGiris->start(); });
 }
 

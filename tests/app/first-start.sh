@@ -1,22 +1,43 @@
 #!/usr/bin/env bash
 # Takes the installed program through its first start on a real X server, by keyboard alone, as an ordinary user:
-# create the books, log in as Admin, add a user, get killed, start again and log in as that user.
+# create the books, log in as Admin and set its password, add a user, get killed, start again and log in as that user;
+# a copy of another account's, started first, keeps none of this from happening.
 set -euo pipefail
 
 if [[ $1 != --drive ]]; then
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    work=$(mktemp -d) other=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work" "$other"' EXIT
     export ZIRKANO_HOME="$work/Kuyumcu Dükkânı"
     "$(dirname "$0")/../../scripts/install.sh" "$1"
+    # The Harem key may be dropped there, so nobody else may look inside.
+    [[ $(stat -c %a "$ZIRKANO_HOME/iniFile") == 700 ]] || { echo "iniFile/ is open to others" >&2 && exit 1; }
     cp "$0" "$work/drive.sh"
+    mkdir -m 700 "$work/run"
     as_user=()
     if ((EUID == 0)); then
         chown -R nobody "$work"
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        # Another account's copy, started first under the same name, must not keep this one from starting.
+        cp "$ZIRKANO_HOME/zirkano" "$other"
+        QT_QPA_PLATFORM=offscreen ZIRKANO_INSTANCE="$work" "$other/zirkano" &>/dev/null &
+        claims() {
+            local link
+            for link in /proc/"$1"/fd/*; do
+                [[ $(readlink "$link") =~ ^socket:\[([0-9]+)\]$ ]] &&
+                    awk -v inode="${BASH_REMATCH[1]}" '$7 == inode && $4 == "00010000" { found = 1 } END { exit !found }' \
+                        /proc/net/unix && return
+            done
+            return 1
+        }
+        for _ in {1..300}; do
+            claims $! && break
+            sleep 0.1
+        done
+        claims $! || { echo "The other account's copy did not start" >&2 && exit 1; }
     fi
     cd "$work"
-    "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" \
-        bash drive.sh --drive
+    "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
+        ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" bash drive.sh --drive
     exit
 fi
 
@@ -51,6 +72,9 @@ program=$!
 in_window Bilgi Return
 in_window 'Giriş Ayar' Return Return
 in_window "$login" a Return Return Return
+# Admin has no password yet: the program asks for one and opens Admin's own form for it.
+in_window 'ŞİFRE BELİRLEME' Return
+in_window 'Kullanıcı Kaydını Düzenle' 9 9 9 Return 9 9 9 F2 alt+p
 in_window "$main" alt+a Return F2
 in_window 'Yeni Kullanıcı' v e d a t Return 1 2 3 Return 1 2 3 F2
 eventually grep -qa VEDAT "$ZIRKANO_HOME/datalar/KYMCDATA$(date +%Y).FDB"

@@ -29,6 +29,11 @@ TEST_F(Files, IniValuesAreVerbatimAndForeignLinesSurvive)
     EXPECT_EQ(QString(file.readAll()), "; note\r\n[database]\r\nOther=1\r\nPORT = 3051\r\nPassword=a\\b,c;d=ğ\r\n\r\n"
                                        "[Image]\r\n[New]\r\nKey=x [Evil]\r\n");
     EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    // The folder that may hold the Harem key is made for its owner alone.
+    IniFile::named("SonKullanici.ini").set("Kullanici", "Adi", 1).save();
+    EXPECT_FALSE(QFile::permissions(ProgramYolu() + "iniFile") &
+                 (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 }
 
 TEST_F(Files, AnIniFileThatCannotBeReadOrWrittenIsAnError)

@@ -3,6 +3,7 @@
 #include "shell/login/uGiris.h"
 #include "shell/login/uGirisAyar.h"
 #include "shell/uMain.h"
+#include "shell/users/uKullaniciKayit.h"
 #include "support/User.h"
 
 #include <QSignalSpy>
@@ -10,6 +11,9 @@
 using testing::StartsWith;
 
 namespace {
+
+const QString noPassword = "Bu kullanıcının şifresi yok: tezgâhtaki herkes bu kullanıcı ile giriş yapabilir.\n"
+                           "Şimdi bir şifre belirlemek ister misiniz?";
 
 struct Login : ProgramFolderTest {
     void start()
@@ -45,7 +49,9 @@ TEST_F(Login, TheFirstStartCreatesSeedsAndRemembersTheBooks)
     EXPECT_EQ(focusedName(), "txtKullanicilar");
     user.type("a\n");
     user.screenshot(shown<TfrmGiris>(), "login");
+    user.answerNo();
     user.type("\n\n");
+    EXPECT_EQ(user.message(), noPassword);
     EXPECT_TRUE(frmMain.isVisible());
     EXPECT_EQ(dm.login.AktifKullaniciAdi, "Admin");
     EXPECT_EQ(IniFile::named("DatabaseBaglan.ini").read("DatabaseAdi", "Adi"), "CARSII2024");
@@ -80,6 +86,40 @@ TEST_F(Login, NewBooksNeverReplaceOldOnesAndNeedTheTemplate)
     user.fill(creator, "txtDatabaseAdi", "YENI\n\n");
     EXPECT_THAT(user.message().toStdString(), StartsWith("Database oluşturulamadı:"));
     EXPECT_EQ(DosyaListele(dataFolder(), "*"), QStringList{"eski.fdb"});
+}
+
+TEST_F(Login, WithoutAPasswordItAsksForOneAtEveryLoginUntilThereIsOne)
+{
+    createBooks();
+    remember("Server", "TEST", 1);
+    const auto logInWith = [&](const QString& password) {
+        frmMain.hide();
+        start();
+        user.type(password + "\n");
+        EXPECT_TRUE(frmMain.isVisible());
+        return user.message();
+    };
+    user.answerNo();
+    EXPECT_EQ(logInWith(""), noPassword);
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Warning);
+    EXPECT_FALSE(findShown<TfrmKullaniciKayit>());
+
+    EXPECT_EQ(logInWith(""), noPassword);
+    auto* form = shown<TfrmKullaniciKayit>();
+    EXPECT_EQ(focusedName(), "txtSifre");
+    user.screenshot(form, "first-password");
+    user.type("gizli\ngizli");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+    form->close();
+    EXPECT_EQ(logInWith("gizli"), "");
+
+    // The hidden reset empties the users, and the seed brings Admin back without a password.
+    child<QPushButton>(&frmMain, "btnDatabaseSifirla")->click();
+    user.messages();
+    EXPECT_EQ(user.notice(), "Silindi...");
+    user.answerNo();
+    EXPECT_EQ(logInWith(""), noPassword);
 }
 
 TEST_F(Login, AWrongPasswordGrantsNothing)
@@ -144,7 +184,9 @@ TEST_F(Login, ATerminalLogsInOverTcp)
     startServer();
     remember("Terminal", "", 1);
     start();
+    user.answerNo();
     user.type("127.0.0.1\nTEST.FDB\n\n\n");
+    EXPECT_EQ(user.message(), noPassword);
     EXPECT_TRUE(frmMain.isVisible());
     EXPECT_EQ(dm.db.settings().host, "127.0.0.1");
 

@@ -68,6 +68,31 @@ TEST_F(Users, NamesAreComparedExactly)
     }
 }
 
+TEST_F(Users, NobodyElseTakesTheNameOfAdmin)
+{
+    const QString refused =
+        "KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.";
+    // Typed in capitals by Turkish rules, "admin" becomes "ADMİN", and "admın" becomes "ADMIN".
+    for (const char* typed : {"admin", "ADMIN", "admın"}) {
+        auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::New);
+        user.type(QString(typed) + "\nx\nx");
+        user.press("F2");
+        EXPECT_EQ(user.message(), refused) << typed;
+        EXPECT_EQ(focusedName(), "txtKullaniciAdi");
+        form->close();
+    }
+    auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, addUser("VELİ", KullaniciTipi::Yonetici));
+    user.fill(form, "txtKullaniciAdi", "Admin");
+    user.press("F2");
+    EXPECT_EQ(user.message(), refused);
+    user.screenshot(form, "user-protected-name");
+    EXPECT_EQ(rows("SELECT KULLANICIADI FROM TBLKULLANICI ORDER BY ID"), QStringList({"Admin", "VELİ"}));
+
+    user.fill(form, "txtKullaniciAdi", "admine");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+}
+
 TEST_F(Users, OnlyManagersChangeOthersAndOnlyAdminChangesAdmin)
 {
     const int clerk = addUser("TEZGAHTAR", KullaniciTipi::Kullanici);

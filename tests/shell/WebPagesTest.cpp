@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/web/uIntSayfalar.h"
+#include "support/WebServer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -10,18 +11,17 @@
 
 namespace {
 
+const QString onlyWebAddresses = "Web Adresim: yalnızca http:// veya https:// ile başlayan web adresleri açılabilir.";
+
+/// The pages tell what has happened to them through their title.
+QByteArray page(const QByteArray& body)
+{
+    return "<!DOCTYPE html><meta charset='utf-8'>" + body;
+}
+
 class WebPages : public MainWindowTest {
 protected:
     WebPages() { user.click(&frmMain, "barIntSayfalar"); }
-
-    /// The pages tell what has happened to them through their title.
-    static QString localPage(const QString& name, const QByteArray& body)
-    {
-        QFile file(ProgramYolu() + name + ".html");
-        file.open(QIODevice::WriteOnly);
-        file.write("<meta charset='utf-8'>" + body);
-        return file.fileName();
-    }
 
     void clickTab(int index)
     {
@@ -40,10 +40,11 @@ protected:
 TEST_F(WebPages, TheOwnAddressIsSavedAndUsedByTheNextLoad)
 {
     EXPECT_EQ(user.notice(), "Sayfa Yenileniyor....");
-    const QString page = localPage("own", "<title>Vitrin</title><h1>Altınbaşak Kuyumculuk</h1>");
-    user.fill(&frmMain, "txtWebAdresim", " " + page);
+    WebServer site;
+    site.answer(page("<title>Vitrin</title><h1>Altınbaşak Kuyumculuk</h1>"));
+    user.fill(&frmMain, "txtWebAdresim", " " + site.url());
     user.click(&frmMain, "btnAdresKaydet");
-    EXPECT_EQ(IniFile::named("KendiAdresim.ini").read("Web", "KendiAdresim"), page);
+    EXPECT_EQ(IniFile::named("KendiAdresim.ini").read("Web", "KendiAdresim"), site.url());
     EXPECT_EQ(user.notice(), "");
 
     user.fill(&frmMain, "txtWebAdresim", "not saved");
@@ -57,20 +58,81 @@ TEST_F(WebPages, TheOwnAddressIsSavedAndUsedByTheNextLoad)
     EXPECT_EQ(titleOnceItIs("WebKendiSitem", "Vitrin"), "Vitrin");
 }
 
+TEST_F(WebPages, TheOwnAddressOpensNothingButAWebPage)
+{
+    const QString settings = ProgramYolu() + "settings.ini";
+    IniFile::settings().set("Database", "Password", "gizli").save();
+    const auto* view = child<QWebEngineView>(&frmMain, "WebKendiSitem");
+    for (const QString& typed : {settings, "file://" + settings, QString("ftp://127.0.0.1/")}) {
+        user.fill(&frmMain, "txtWebAdresim", typed);
+        clickTab(0);
+        EXPECT_EQ(user.message(), onlyWebAddresses) << qPrintable(typed);
+        EXPECT_EQ(frmMain.focusWidget()->objectName(), "txtWebAdresim");
+        user.click(&frmMain, "btnAdresKaydet");
+        EXPECT_EQ(user.message(), onlyWebAddresses);
+        // Without a window manager nobody gives the main window the keyboard back when its box closes.
+        frmMain.activateWindow();
+    }
+    user.screenshot(&frmMain, "web-refused");
+    user.settle();
+    EXPECT_NE(view->url().scheme(), "file");
+    EXPECT_FALSE(IniFile::named("KendiAdresim.ini").exists());
+
+    // An address typed without its scheme is a web address.
+    WebServer site;
+    site.answer(page("<title>Vitrin</title>"));
+    user.fill(&frmMain, "txtWebAdresim", site.url().remove("http://"));
+    clickTab(0);
+    EXPECT_EQ(titleOnceItIs("WebKendiSitem", "Vitrin"), "Vitrin");
+}
+
+TEST_F(WebPages, APageOfTheProgramFolderReadsNeitherItsFilesNorOtherSites)
+{
+    IniFile::settings().set("Database", "Password", "gizli").save();
+    WebServer other;
+    other.answer("kasa bilgileri");
+    QFile file(ProgramYolu() + "gold.html");
+    file.open(QIODevice::WriteOnly);
+    file.write(page(R"(<script>
+        function read(url) {
+            try {
+                const request = new XMLHttpRequest();
+                request.open('GET', url, false);
+                request.send();
+                return request.responseText ? 'read' : 'refused';
+            } catch (refused) {
+                return 'refused';
+            }
+        }
+        document.title = read('settings.ini') + ' ' + read(')" +
+                    other.url().toUtf8() + R"(');
+        </script>)"));
+    file.close();
+    IniFile::settings().set("Addresses", "GoldPage", file.fileName()).save();
+
+    clickTab(1);
+    EXPECT_EQ(titleOnceItIs("WebHaremAltin", "refused refused"), "refused refused");
+}
+
 TEST_F(WebPages, TheCookieBannersAreDismissed)
 {
-    const QString gold = localPage("gold", R"(<div id="cookieConsentContainer">Çerezler</div>
-        <script>function purecookieDismiss() { document.title = cookieConsentContainer.style.display; }</script>)");
+    WebServer gold;
+    gold.answer(page(R"(<div id="cookieConsentContainer">Çerezler</div>
+        <script>function purecookieDismiss() { document.title = cookieConsentContainer.style.display; }</script>)"));
     // This banner comes late, as the real one does.
-    const QString currency = localPage("currency", R"html(<body><script>
+    WebServer currency;
+    currency.answer(page(R"html(<body><script>
         const clicked = new Set();
         setTimeout(() => document.body.innerHTML = `<div class="fixed-bottom" id="banner">
             <button class="btn btn-sm btn-success" onclick="clicked.add(1)">Tamam</button>
             <button onclick="clicked.add(2)">ÇEREZ ayarı</button><button onclick="clicked.add(3)">Kabul Et</button>
             <button onclick="clicked.add(4)">Satın Al</button></div>`, 1500);
         setInterval(() => document.title = [...clicked, window.banner?.style.display].join(' '), 50);
-        </script>)html");
-    IniFile::settings().set("Addresses", "GoldPage", gold).set("Addresses", "CurrencyPage", currency).save();
+        </script>)html"));
+    IniFile::settings()
+        .set("Addresses", "GoldPage", gold.url())
+        .set("Addresses", "CurrencyPage", currency.url())
+        .save();
 
     clickTab(1);
     EXPECT_EQ(titleOnceItIs("WebHaremAltin", "none"), "none");

@@ -28,8 +28,12 @@ void runServerScript(const QStringList& arguments)
     environment.insert("ZIRKANO_HOME", ProgramYolu());
     script.setProcessEnvironment(environment);
     script.start(sourceFolder() + "server.sh", arguments);
-    if (!script.waitForFinished(120'000) || script.exitCode() != 0)
-        throw Error("server.sh failed: " + script.readAllStandardError());
+    if (!script.waitForFinished(120'000) || script.exitCode() != 0) {
+        QFile log(ProgramYolu() + "server/firebird.log");
+        log.open(QIODevice::ReadOnly);
+        throw Error("server.sh failed: " + script.readAllStandardError() + "\nfirebird.log ends with:\n" +
+                    log.readAll().right(2000));
+    }
 }
 
 } // namespace
@@ -51,6 +55,22 @@ ProgramFolderTest::~ProgramFolderTest()
 void ProgramFolderTest::createBooks()
 {
     QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + booksFile);
+}
+
+void ProgramFolderTest::restoreBooks(const QString& fixture)
+{
+    const QString backup = ProgramYolu() + "restored.fbk";
+    QProcess unpack;
+    unpack.setStandardOutputFile(backup);
+    unpack.start("xz", {"--decompress", "--stdout", sourceFolder() + "tests/data/fixtures/" + fixture});
+    QProcess restore;
+    restore.setProcessChannelMode(QProcess::MergedChannels);
+    if (unpack.waitForFinished(120'000) && unpack.exitCode() == 0)
+        restore.start("gbak", {"-create", "-user", "SYSDBA", backup, dataFolder() + booksFile});
+    if (!restore.waitForFinished(120'000) || restore.exitCode() != 0)
+        throw Error("The books could not be restored from " + fixture + ": " + unpack.readAllStandardError() +
+                    restore.readAll());
+    QFile::remove(backup);
 }
 
 void ProgramFolderTest::startServer()

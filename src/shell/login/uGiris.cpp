@@ -272,6 +272,7 @@ void TfrmGiris::confirm(bool accepted)
         state->AktifDatabaseAdi = databaseName();
         state->AktifServerIp = txtServerIP->value();
         DM->login = *state;
+        withoutPassword_ = txtSifre->text().trimmed().isEmpty();
     }
     finish(state && accepted);
 }

@@ -11,6 +11,8 @@ public:
 
     /// Shows the form and goes as far as the remembered database and user allow.
     void start();
+    /// The password that let the user in was empty.
+    bool withoutPassword() const { return withoutPassword_; }
 
 signals:
     /// The form has closed. With `loggedIn` the data module's login state is filled; without, the program ends.
@@ -49,4 +51,5 @@ private:
     /// The server and file last tried, so that merely passing through the fields does not try them again.
     QString triedServer_;
     bool finished_ = false;
+    bool withoutPassword_ = false;
 };

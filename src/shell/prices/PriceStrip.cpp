@@ -31,7 +31,7 @@ QPushButton* priceButton(const QString& name, const QString& caption, const QStr
 
 void fetchFromHarem(Connection& db)
 {
-    THaremAPI(IniFile::named("OkuSeri.ini").read("Seri", "No").trimmed()).VerileriCekVeKaydet(db);
+    THaremAPI(IniFile::namedSecret("OkuSeri.ini").read("Seri", "No").trimmed()).VerileriCekVeKaydet(db);
 }
 
 } // namespace

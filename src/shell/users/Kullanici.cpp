@@ -8,6 +8,15 @@ Query QryKullaniciBul(const QString& name)
     return {"SELECT ID FROM TBLKULLANICI WHERE KULLANICIADI COLLATE UCS_BASIC = :KADI", {{"KADI", name}}};
 }
 
+/// Admin however written: in any case, and with either i, since the name editor writes capitals by Turkish rules
+/// ("admin" becomes "ADMİN").
+bool isProtectedName(const QString& name)
+{
+    QString folded = name.trimmed();
+    folded.replace(u'İ', u'I').replace(u'ı', u'i');
+    return folded.compare(u"admin", Qt::CaseInsensitive) == 0;
+}
+
 void requireMayEdit(const LoginState& actor, const Kullanici& stored, const Kullanici& edited, bool setsPassword)
 {
     const bool isSelf = stored.id == actor.AktifKullaniciID;
@@ -45,10 +54,15 @@ Kullanici loadKullanici(Reader& db, int id)
 
 int saveKullanici(Transaction& tx, const LoginState& actor, const Kullanici& user, const QString& passwordHash)
 {
-    if (user.id == 0)
-        requireManager(actor, Right::Ekle);
+    const std::optional<Kullanici> stored = user.id == 0 ? std::nullopt : std::optional(loadKullanici(tx, user.id));
+    if (stored)
+        requireMayEdit(actor, *stored, user, !passwordHash.isEmpty());
     else
-        requireMayEdit(actor, loadKullanici(tx, user.id), user, !passwordHash.isEmpty());
+        requireManager(actor, Right::Ekle);
+    // Another Admin could be neither deleted nor edited, and would pass for the built-in one.
+    if ((!stored || stored->adi != user.adi) && isProtectedName(user.adi))
+        throw Refusal("KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.")
+            .at("txtKullaniciAdi");
 
     const int namesake = tx.scalar(QryKullaniciBul(user.adi)).toInt();
     if (namesake != 0 && user.id == 0)

@@ -1,5 +1,7 @@
 #include "shell/users/uKullaniciKayit.h"
 
+#include <QTimer>
+
 TfrmKullaniciKayit::TfrmKullaniciKayit() : RecordForm("frmKullaniciKayit", "Kullanıcı Kayıt")
 {
     addSaveCommand([this] { barKaydetClick(); });
@@ -18,6 +20,21 @@ TfrmKullaniciKayit::TfrmKullaniciKayit() : RecordForm("frmKullaniciKayit", "Kull
         gbYetkiler,
         lay::space,
     }));
+}
+
+void TfrmKullaniciKayit::askForPassword(QWidget* owner)
+{
+    if (!ask(owner,
+             "Bu kullanıcının şifresi yok: tezgâhtaki herkes bu kullanıcı ile giriş yapabilir.\r\n"
+             "Şimdi bir şifre belirlemek ister misiniz?",
+             "ŞİFRE BELİRLEME", Sign::Warning))
+        return;
+    // After the box has given the keyboard back, or the form would not get it.
+    QTimer::singleShot(0, owner, [owner] {
+        guarded(owner, [owner] {
+            showRecord<TfrmKullaniciKayit>(owner, Mode::Edit, DM->login.AktifKullaniciID)->txtSifre->setFocus();
+        });
+    });
 }
 
 void TfrmKullaniciKayit::load()

@@ -8,6 +8,10 @@ class TfrmKullaniciKayit : public RecordForm {
 public:
     TfrmKullaniciKayit();
 
+    /// After a login without a password: asks to set one now, in the user's own form. Declining changes nothing, so
+    /// the next such login asks again.
+    static void askForPassword(QWidget* owner);
+
 private:
     void load() override;
     Kullanici readEditors() const;

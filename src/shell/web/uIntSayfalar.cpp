@@ -5,6 +5,8 @@
 #include "ui/OkToTab.h"
 
 #include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -46,6 +48,11 @@ void configureEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Price tables need no graphics card, and switching to one would close and reopen the main window.
     qputenv("QT_QUICK_BACKEND", "software");
+    // A page opened from the disk could otherwise read the program's files, the database password among them, and
+    // send them anywhere.
+    QWebEngineSettings* settings = QWebEngineProfile::defaultProfile()->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 }
 
 QWebEngineView* browser(const QString& name)
@@ -58,6 +65,27 @@ QWebEngineView* browser(const QString& name)
 void navigate(QWebEngineView* view, const QString& address)
 {
     view->load(address.isEmpty() ? QUrl("about:blank") : QUrl::fromUserInput(address));
+}
+
+/// The shop's own site is a web page: a path or "file:" typed there would show the program's own files.
+void requireWebAddress(const QString& typed)
+{
+    const QString scheme = QUrl::fromUserInput(typed).scheme();
+    if (!typed.isEmpty() && scheme != "http" && scheme != "https")
+        throw Refusal("Web Adresim: yalnızca http:// veya https:// ile başlayan web adresleri açılabilir.")
+            .at("txtWebAdresim");
+}
+
+/// Shows the page, or a blank one when it may not be opened.
+void navigateToWebAddress(QWebEngineView* view, const QString& typed)
+{
+    try {
+        requireWebAddress(typed);
+    } catch (const Refusal&) {
+        navigate(view, {});
+        throw;
+    }
+    navigate(view, typed);
 }
 
 } // namespace
@@ -108,7 +136,7 @@ void TfrmIntSayfalar::pcSayfalarChange()
     if (page->isAncestorOf(WebKendiSitem)) {
         if (const IniFile ini = IniFile::named(ownAddressFile); ini.exists())
             txtWebAdresim->setText(ini.read("Web", "KendiAdresim"));
-        navigate(WebKendiSitem, txtWebAdresim->value());
+        navigateToWebAddress(WebKendiSitem, txtWebAdresim->value());
     } else if (page->isAncestorOf(WebHaremAltin)) {
         navigate(WebHaremAltin, configuredAddress("GoldPage"));
     } else {
@@ -119,6 +147,7 @@ void TfrmIntSayfalar::pcSayfalarChange()
 
 void TfrmIntSayfalar::btnAdresKaydetClick()
 {
+    requireWebAddress(txtWebAdresim->value());
     IniFile::named(ownAddressFile).set("Web", "KendiAdresim", txtWebAdresim->value()).save();
 }
 
