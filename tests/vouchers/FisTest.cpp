@@ -300,11 +300,9 @@ TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightWhenOpened)
     for (const char* table : {"TBLFISHRKT", "TBLFISTAHODM"})
         dm.db.write([&](Transaction& tx) { tx.execute({QString("ALTER TABLE %1 DROP AYRISILINDIID").arg(table)}); });
 
-    ASSERT_TRUE(upgradeBooks(dm.db));
-    settleEveryFis(dm.db);
+    EXPECT_EQ(upgradeBooks(dm.db, {settleEveryFis}), QStringList());
     EXPECT_EQ(row("SELECT FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "21000|1050");
     EXPECT_EQ(rows("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT ORDER BY ID"), QStringList({"0|0", "1|1"}));
-    EXPECT_FALSE(upgradeBooks(dm.db));
 }
 
 } // namespace
