@@ -102,6 +102,87 @@ void fileMovementsUnderTheirBalanceRows(Transaction& tx, Work&)
     }
 }
 
+QString kinds(std::initializer_list<IslemTipi> list)
+{
+    QStringList numbers;
+    for (const IslemTipi kind : list)
+        numbers << QString::number(int(kind));
+    return numbers.join(", ");
+}
+
+/// An older version counted a register's or bank account's opening of a currency in whole pieces, whereas its balance
+/// took the kuruş; and a header left behind by an older version says nothing of its rows' counters. So every counter
+/// is counted again from the live rows that move it, as the posting moves it: each row rounded to the kuruş, and the
+/// pieces of a stock opening to whole pieces.
+void recountStock(Transaction& tx, Work&)
+{
+    using enum IslemTipi;
+    const Lira lira = Lira::named(tx);
+    const QString effects =
+        QString("SELECT h.STOKID, h.URUNID, h.HESAPBIRIMID AS UNIT, IIF(f.FISTIPIID IN (%1), 1, 0) AS ISIN, "
+                "IIF(f.FISTIPIID IN (%2), -1, 1) * IIF(h.HESAPBIRIMID = %3, h.GRAMI, h.ADETI) AS AMOUNT, "
+                "IIF(f.FISTIPIID = %4 AND h.HESAPBIRIMID = %5, 1, 0) AS WHOLE "
+                "FROM TBLFISHRKT h JOIN TBLFIS f ON f.ID = h.FISID WHERE h.SILINDIID = 0 AND f.FISDURUMID <> %6 "
+                "UNION ALL "
+                "SELECT %7, %8, %5, IIF(f.FISTIPIID IN (%9), 1, 0), p.TUTAR, 0 FROM TBLFISTAHODM p "
+                "JOIN TBLFIS f ON f.ID = p.FISID WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN %10 AND %11 AND "
+                "f.FISDURUMID <> %6 AND f.FISTIPIID IN (%12)")
+            .arg(kinds({Alis, SatistanIade, EmanetGiris, EmanetGirisIade, StokAcilis, NakitAlis}),
+                 kinds({EmanetGirisIade, EmanetCikisIade}), QString::number(int(HesapBirim::Gram)),
+                 QString::number(int(StokAcilis)), QString::number(int(HesapBirim::Adet)),
+                 QString::number(int(FisDurum::Beklemede)), QString::number(lira.stokId), QString::number(lira.urunId),
+                 kinds({AlistanIade, Satis, NakitSatis}))
+            .arg(int(FisTahsilat))
+            .arg(int(FisKartOdeme))
+            .arg(kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}));
+    const QString money = "UNION ALL SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (%1), HESAPBIRIMID, %2), "
+                          "IIF(ISLEMTIPIID IN (%3), 0, 1), GIRISMIKTAR + CIKISMIKTAR, 0 FROM %4 "
+                          "WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) ";
+    QString all = effects;
+    for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
+        all += money.arg(kinds({KasaAcilis, HesapAcilis}), QString::number(int(HesapBirim::Adet)),
+                         kinds({KasaCikis, KasaOdeme, HesapCikis, GidenEft, KartOdeme}), ledger->movementTable,
+                         kinds({KasaGiris, KasaCikis, KasaTahsilat, KasaOdeme, KasaAcilis, HesapGiris, HesapCikis,
+                                GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}));
+    }
+    const QString rounded = "SELECT STOKID, URUNID, UNIT, ISIN, CASE WHEN WHOLE = 0 THEN ROUND(AMOUNT, 2) "
+                            "WHEN ABS(AMOUNT - TRUNC(AMOUNT)) = 0.5 THEN 2 * ROUND(AMOUNT / 2, 0) "
+                            "ELSE ROUND(AMOUNT, 0) END AS AMOUNT FROM (SELECT STOKID, URUNID, UNIT, ISIN, WHOLE, "
+                            "CAST(AMOUNT AS NUMERIC(18, 4)) AS AMOUNT FROM (" +
+                            all + "))";
+    // For each table, ID and unit: what comes in and what goes out.
+    std::map<std::tuple<QString, int, int>, std::pair<Decimal, Decimal>> counted;
+    for (const Record& row : tx.select({"SELECT STOKID, URUNID, UNIT, ISIN, SUM(AMOUNT) AS AMOUNT FROM (" + rounded +
+                                        ") GROUP BY 1, 2, 3, 4"})
+                                 .records()) {
+        for (const auto& [table, id] : {std::pair("TBLSTOK", row["STOKID"]), std::pair("TBLSTOKURUN", row["URUNID"])}) {
+            auto& [in, out] = counted[{table, id.toInt(), row["UNIT"].toInt()}];
+            (row["ISIN"].toBool() ? in : out) += row["AMOUNT"].toDecimal();
+        }
+    }
+    for (const QString table : {"TBLSTOK", "TBLSTOKURUN"}) {
+        for (const Record& stored : tx.select({"SELECT ID, GRAMGIRIS, GRAMCIKIS, GRAMKALAN, ADETGIRIS, ADETCIKIS, "
+                                               "ADETKALAN FROM " +
+                                               table})
+                                        .records()) {
+            Record changed;
+            for (const auto& [unit, name] :
+                 {std::pair(HesapBirim::Gram, "GRAM"), std::pair(HesapBirim::Adet, "ADET")}) {
+                const auto found = counted.find({table, stored["ID"].toInt(), int(unit)});
+                const auto [in, out] = found == counted.end() ? std::pair<Decimal, Decimal>() : found->second;
+                const std::pair<QString, Decimal> columns[] = {{"GIRIS", in}, {"CIKIS", out}, {"KALAN", in - out}};
+                for (const auto& [column, value] : columns) {
+                    const std::string full = (name + column).toStdString();
+                    if (stored[full].toDecimal() != value)
+                        changed.set(full, value);
+                }
+            }
+            if (!changed.isEmpty())
+                tx.update(table, stored["ID"].toInt(), changed);
+        }
+    }
+}
+
 /// What is left to decide is kept as notes, which the manager finds under Notlar.
 void settleVouchers(Transaction& tx, Work& work)
 {
@@ -133,6 +214,7 @@ const struct Step {
     {nullptr, countLiraInPieces},
     {nullptr, fileMovementsUnderTheirBalanceRows},
     {nullptr, settleVouchers},
+    {nullptr, recountStock},
 };
 
 /// The version holder itself, which the first step needs.

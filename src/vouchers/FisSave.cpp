@@ -236,6 +236,8 @@ QStringList settleEveryFis(Transaction& tx)
             const FisInput input = FisInput::of(live);
             const Record totals = headerTotals(input);
             try {
+                if (input.lines.empty())
+                    throw Refusal("Fişin satırı kalmamış: fiş silinmeli ya da satır eklenmelidir.");
                 fisTotals(input);
             } catch (const Refusal& rule) {
                 left << undecided(live, totals, rule.what());

@@ -289,20 +289,43 @@ TEST_F(Fis, StaleWindowsChangeNothing)
     EXPECT_EQ(totals(), "cari 2|10,5|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
 }
 
-TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightWhenOpened)
+TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightAndKeepWhatTheStaffChose)
 {
-    const int id = save(twoLines(Satis));
-    removeLine(id, 1);
-    // As an older version left them: the header behind its lines, and no column for the rows binned on their own.
-    execute("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150");
-    EXPECT_EQ(audit(dm.db).join(u'|').trimmed(), "wrong header: voucher 1 total");
+    const int behind = save(twoLines(Satis));
+    removeLine(behind, 1);
+    const int zeroed = save(twoLines(Satis));
+    FisInput paidInFull = twoLines(NakitSatis);
+    pay(paidInFull, 0, TahOdmTuru::Kasa);
+    pay(paidInFull, 1, TahOdmTuru::Kasa);
+    const int overpaid = save(paidInFull);
+    const int dollars = live(overpaid).lines[1]["ID"].toInt();
+    // As an older version left them: a header behind its lines, a profit zeroed by "Karı Sıfırla" with no flag, a
+    // line worth less than its payment, and no column for the rows binned on their own.
+    execute(QString("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150 WHERE ID = %1").arg(behind));
+    execute(QString("UPDATE TBLFIS SET KAZANCTUTAR = 0 WHERE ID = %1").arg(zeroed));
+    execute(QString("UPDATE TBLFISHRKT SET NETTUTAR = 3000 WHERE ID = %1").arg(dollars));
     execute("UPDATE TBLFISHRKT SET AYRISILINDIID = 0");
-    for (const char* table : {"TBLFISHRKT", "TBLFISTAHODM"})
-        dm.db.write([&](Transaction& tx) { tx.execute({QString("ALTER TABLE %1 DROP AYRISILINDIID").arg(table)}); });
+    for (const QString column :
+         {"TBLFIS DROP KARSIFIRID", "TBLFISHRKT DROP AYRISILINDIID", "TBLFISTAHODM DROP AYRISILINDIID"})
+        dm.db.write([&](Transaction& tx) { tx.execute({"ALTER TABLE " + column}); });
 
+    const QStringList undecided = upgradeBooks(dm.db, {settleEveryFis});
+    EXPECT_EQ(undecided, QStringList(QString("Fiş %1 (05.03.2025): tutar 24.000,00 ₺, tahsilat/ödeme 24.500,00 ₺. "
+                                             "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...")
+                                         .arg(live(overpaid).header["KOD"].toString())));
+    EXPECT_EQ(rows("SELECT UNVANSIRKET || ': ' || BASNOTU FROM TBLNOTLAR"),
+              QStringList("SÜRÜM YÜKSELTME: " + undecided.value(0)));
+    EXPECT_EQ(rows("SELECT FISTUTAR, KAZANCTUTAR, KARSIFIRID, FISDURUMID FROM TBLFIS ORDER BY ID"),
+              QStringList({"21000|1050|0|1", "24500|0|1|1", "24000|1150|0|3"}));
+    EXPECT_EQ(rows(QString("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT WHERE FISID = %1 ORDER BY ID").arg(behind)),
+              QStringList({"0|0", "1|1"}));
+    EXPECT_EQ(audit(dm.db).join(u'|').trimmed(), "wrong header: voucher 3 overpaid");
     EXPECT_EQ(upgradeBooks(dm.db, {settleEveryFis}), QStringList());
-    EXPECT_EQ(row("SELECT FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "21000|1050");
-    EXPECT_EQ(rows("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT ORDER BY ID"), QStringList({"0|0", "1|1"}));
+    EXPECT_EQ(count("TBLNOTLAR"), 1);
+
+    // What a person decides.
+    execute(QString("UPDATE TBLFISHRKT SET NETTUTAR = 3500 WHERE ID = %1").arg(dollars));
+    dm.db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", overpaid)); });
 }
 
 } // namespace
