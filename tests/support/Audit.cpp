@@ -18,3 +18,25 @@ QStringList audit(Reader& db)
         problems << found.value(row, 0).toString();
     return problems;
 }
+
+QString contents(Reader& db)
+{
+    QStringList lines;
+    for (const Record& table :
+         db.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND "
+                    "RDB$VIEW_BLR IS NULL ORDER BY 1"})
+             .records()) {
+        const QString name = table["NAME"].toString();
+        const RowSet rows = db.select({"SELECT * FROM " + name + " ORDER BY 1"});
+        lines << name;
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList values;
+            for (int column = 0; column < int(rows.columns().size()); ++column) {
+                if (name != "TBLNOTLAR" || rows.columns()[column] != "BASSAAT")
+                    values << rows.value(row, column).toString();
+            }
+            lines << values.join(u'|');
+        }
+    }
+    return lines.join(u'\n');
+}

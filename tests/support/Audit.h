@@ -4,3 +4,7 @@
 
 /// The problems that audit.sql finds in the books; none when they are sound.
 QStringList audit(Reader& db);
+
+/// Every row of every table of the books, as text, but for the moment at which a note was written: two sets of books
+/// that hold the same compare equal, however they came to.
+QString contents(Reader& db);

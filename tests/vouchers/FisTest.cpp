@@ -328,4 +328,33 @@ TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightAndKeepWhatTheStaffChose
     dm.db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", overpaid)); });
 }
 
+TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefusesNewerBooks)
+{
+    upgradeBooks(dm.db, {settleEveryFis});
+    const auto station = [&](std::optional<int> version) {
+        ConnectionSettings settings = dm.db.settings();
+        settings.session.clear();
+        if (version)
+            settings.session = {{layoutVariable, QString::number(*version)}};
+        auto other = std::make_unique<Connection>();
+        other->open(settings);
+        return other;
+    };
+    const auto note = [](Transaction& tx) { tx.insert("TBLNOTLAR", {{"BASNOTU", "eski program"}}); };
+    for (const std::optional<int> older : {std::optional<int>(), std::optional(layoutVersion() - 1)}) {
+        const auto program = station(older);
+        EXPECT_EQ(program->scalar({"SELECT COUNT(*) FROM TBLFIS"}), 0);
+        EXPECT_THAT([&] { program->write(note); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("programın yeni bir sürümüyle güncellenmiştir")));
+        // What changes no row passes.
+        EXPECT_NO_THROW(program->write([](Transaction& tx) { tx.select({"SELECT * FROM TBLFIS"}); }));
+    }
+    EXPECT_NO_THROW(station(layoutVersion())->write(note));
+
+    station(layoutVersion() + 1)->write([](Transaction& tx) { tx.execute({"UPDATE TBLSURUM SET SURUM = SURUM + 1"}); });
+    EXPECT_THAT([&] { upgradeBooks(dm.db, {settleEveryFis}); },
+                testing::ThrowsMessage<Refusal>(testing::HasSubstr("daha yeni bir sürümüyle açılmıştır")));
+    EXPECT_EQ(count("TBLNOTLAR"), 1);
+}
+
 } // namespace
