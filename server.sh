@@ -8,6 +8,8 @@ umask 077
 
 mkdir -p "$program_folder/datalar"
 program_folder=$(realpath "$program_folder")
+# Firebird follows links in a database's path, so the books' folder is named as they end up.
+books=$(realpath "$program_folder/datalar")
 root=$program_folder/server
 settings=$program_folder/settings.ini
 
@@ -62,6 +64,8 @@ port=${port:-3050}
 [[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
 
 install_packages "${server_packages[@]}"
+confine=("setpriv" --no-new-privs "$project/scripts/write-only-in.pl")
+"${confine[@]}" / -- true || fail "The server is not started, because it could write to every file of $(id -un)."
 stop
 answers && fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
 
@@ -77,10 +81,13 @@ user=${user:-SYSDBA}
 [[ $user =~ ^[A-Za-z][A-Za-z0-9_]*$ ]] || fail "Not a user name: $user"
 
 installed=$(dirname "$(ls /usr/lib/*/firebird/3.0/firebird.msg)")
-mkdir -p "$root/lock"
+mkdir -p "$root/lock" "$root/tmp"
 for shared in plugins intl plugins.conf firebird.msg; do
     ln -sfn "$installed/$shared" "$root/$shared"
 done
+# Firebird reads "#" as the start of a comment and ";" as the end of a folder in these values.
+[[ $books != *[\#\;\"$'\n']* && $books != *'$('* ]] ||
+    fail "The books' folder's path must not hold # ; \" \$( or a line break: $books"
 : >"$root/databases.conf"
 cat >"$root/firebird.conf" <<CONF
 RemoteServicePort = $port
@@ -98,10 +105,26 @@ CREATE DATABASE '${root//\'/\'\'}/security.fdb';
 CREATE USER $user PASSWORD '${password//\'/\'\'}';
 COMMIT;
 SQL
+# The password of the books opens nothing else: no other database file, no file as a table, no library of functions,
+# and only encrypted sessions of the current login method. Added after the security database is made, which lies
+# outside the books' folder.
+cat >>"$root/firebird.conf" <<CONF
+DatabaseAccess = Restrict $books
+ExternalFileAccess = None
+UdfAccess = None
+AuthServer = Srp
+UserManager = Srp
+WireCrypt = Required
+TempDirectories = $root/tmp
+CONF
 store_setting Password "$password"
 store_setting Port "$port"
 
-setsid /usr/sbin/firebird </dev/null >server.log 2>&1 &
+# The service manager writes wherever it is told, backups included, so the server may write only to the books and to
+# its own files. The program's backups are written by nbackup on this machine, as the shop's user, not by the server.
+touch firebird.log
+setsid "${confine[@]}" "$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" \
+    /dev/null -- /usr/sbin/firebird </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do
     if answers; then

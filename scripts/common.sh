@@ -11,7 +11,7 @@ program_packages=(
     libsodium-dev libzip-dev libzint-dev nlohmann-json3-dev
     breeze-icon-theme fonts-noto-core ca-certificates xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth openbox xdotool zbar-tools poppler-utils unzip procps)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth openbox xdotool zbar-tools poppler-utils unzip xz-utils procps)
 
 fail() {
     echo "$*" >&2

@@ -2,7 +2,7 @@
 
 #include "data/Refusal.h"
 
-void requireAsLoaded(Transaction& tx, const Ledger& ledger, const Record& loaded)
+void requireAsLoaded(Reader& db, const Ledger& ledger, const Record& loaded)
 {
-    requireUnchanged(loaded, tx.row(ledger.movementTable, loaded["ID"].toInt()));
+    requireUnchanged(loaded, db.row(ledger.movementTable, loaded["ID"].toInt()));
 }

@@ -5,4 +5,4 @@
 #include "data/Posting.h"
 
 /// Fails the write unless the movement is still, column for column, what a window has loaded.
-void requireAsLoaded(Transaction& tx, const Ledger& ledger, const Record& loaded);
+void requireAsLoaded(Reader& db, const Ledger& ledger, const Record& loaded);

@@ -161,3 +161,6 @@ QString bundledFirebirdFolder();
 /// sees to a UTF-8 locale, without which it cannot open a path with Turkish letters. Tools started afterwards inherit
 /// it.
 void prepareEmbeddedEngine();
+/// A Firebird folder for the tools that the program runs against a server, to be named by FIREBIRD: the client
+/// library's own files, with the settings that the program's own connections to a server take.
+QString firebirdFolderForTools();

@@ -1,7 +1,9 @@
 #include "platform/Firebird.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QSaveFile>
 
 #include <firebird/Interface.h>
 
@@ -17,6 +19,9 @@ using Status = ThrowStatusWrapper;
 
 /// Every write reserves this table, which holds no rows, for itself alone.
 constexpr const char* lockTable = "TBLKILIT";
+/// For every connection to a server: whatever answers at the typed address gets neither the old method's password hash
+/// nor a session in clear.
+constexpr const char* serverClientSettings = "AuthClient=Srp\nWireCrypt=Required\n";
 /// Firebird counts days from 17 November 1858, and time in ten-thousandths of a second.
 constexpr qint64 firstJulianDay = 2'400'001;
 constexpr int ticksPerMsec = 10;
@@ -313,6 +318,7 @@ Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_
     } else {
         block.add(isc_dpb_password, settings.password.toUtf8());
         block.add(isc_dpb_connect_timeout, connectTimeoutSeconds);
+        block.add(isc_dpb_config, serverClientSettings);
     }
     const SignalKeeper interrupt(SIGINT), terminate(SIGTERM);
     handle_ = call([&] {
@@ -555,3 +561,19 @@ bool Statement::fetchInto(RowSet& rows)
 }
 
 } // namespace firebird
+
+QString firebirdFolderForTools()
+{
+    const QString installed = QFile::decodeName(firebird::master()->getConfigManager()->getRootDirectory()) + u'/';
+    const QString folder = qEnvironmentVariable("FIREBIRD_LOCK") + "/tools/";
+    QDir().mkpath(folder);
+    for (const char* shared : {"plugins", "intl", "plugins.conf", "firebird.msg"}) {
+        QFile::remove(folder + shared);
+        QFile::link(installed + shared, folder + shared);
+    }
+    QSaveFile settings(folder + "firebird.conf");
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(firebird::serverClientSettings) < 0 ||
+        !settings.commit())
+        throw Error(settings.fileName() + ": " + settings.errorString());
+    return folder;
+}

@@ -240,6 +240,23 @@ void Grid::keepingPlace(const std::function<void()>& change)
     change();
 }
 
+void Grid::setAside(int id, bool aside)
+{
+    keepingPlace([&] { model_->setAside(id, aside); });
+    footer_->update();
+    emit rowsChanged();
+}
+
+bool Grid::isAside(int id) const
+{
+    return model_->isAside(id);
+}
+
+bool Grid::hasAside() const
+{
+    return model_->hasAside();
+}
+
 int Grid::idAt(int row) const
 {
     const int column = model_->rows().findColumn("ID");

@@ -65,6 +65,11 @@ public:
     void appendRecord(const Record& record);
     void setRecord(int row, const Record& record);
     void removeRecord(int row);
+    /// A saved row set aside stays in sight, greyed and struck through, but counts in no sum: a row that stands until
+    /// a save takes it away. Showing other rows ends it.
+    void setAside(int id, bool aside);
+    bool isAside(int id) const;
+    bool hasAside() const;
     /// Whether a cell of an editable column may be edited in this row. Unset: always.
     std::function<bool(const Record& row, const std::string& field)> canEdit;
     /// Gets the row with the typed value in it and may change other fields. Throwing refuses the edit.

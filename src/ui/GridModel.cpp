@@ -1,6 +1,9 @@
 #include "ui/GridModel.h"
 
 #include "data/uDm.h"
+#include "ui/Theme.h"
+
+#include <QFont>
 
 #include <unordered_set>
 
@@ -89,6 +92,7 @@ void GridModel::setRows(RowSet rows)
     cursor_.reset();
     query_.reset();
     rows_ = std::move(rows);
+    aside_.clear();
     bind();
     restart();
 }
@@ -125,6 +129,25 @@ void GridModel::removeRecord(int row)
 {
     rows_.remove(sourceRow(row));
     restart();
+}
+
+void GridModel::setAside(int id, bool aside)
+{
+    if (id == 0 || isAside(id) == aside)
+        return;
+    if (aside)
+        aside_.insert(id);
+    else
+        aside_.remove(id);
+    restart();
+}
+
+bool GridModel::isAsideRow(int source) const
+{
+    if (aside_.isEmpty())
+        return false;
+    const int column = rows_.findColumn("ID");
+    return column >= 0 && aside_.contains(rows_.value(source, column).toInt());
 }
 
 void GridModel::setFilter(GridFilter filter)
@@ -276,6 +299,8 @@ bool GridModel::cellContains(int source, int column, const TextMatcher& matcher)
 
 void GridModel::addToTotals(int source, int sign)
 {
+    if (isAsideRow(source))
+        return;
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         if (columns_[column].isSummed)
             totals_[column] += Decimal::fromUnits(sign * rows_.ordinal(source, bound_[column]));
@@ -395,6 +420,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return text(index.row(), index.column()).replace(u'\n', u' ');
     if (role == Qt::ToolTipRole && column.kind == Column::Kind::Button)
         return column.hint;
+    if ((role == Qt::FontRole || role == Qt::ForegroundRole) && isAsideRow(sourceRow(index.row()))) {
+        if (role == Qt::ForegroundRole)
+            return theme::muted;
+        QFont struck;
+        struck.setStrikeOut(true);
+        return struck;
+    }
     if (role == Qt::TextAlignmentRole) {
         const bool isNumber = column.kind == Column::Kind::Number;
         return int(Qt::AlignVCenter | (isNumber            ? Qt::AlignRight

@@ -46,6 +46,10 @@ public:
     void setRecord(int row, const Record& record);
     void appendRecord(const Record& record);
     void removeRecord(int row);
+    /// Rows set aside stay in sight, struck through, and count in no sum. New rows are not.
+    void setAside(int id, bool aside);
+    bool isAside(int id) const { return aside_.contains(id); }
+    bool hasAside() const { return !aside_.isEmpty(); }
 
     const GridFilter& filter() const { return filter_; }
     void setFilter(GridFilter filter);
@@ -101,6 +105,7 @@ private:
     bool precedes(int a, int b) const;
     bool mergeSome();
     bool showsStoredText(int source, int column) const;
+    bool isAsideRow(int source) const;
     QString cellText(int source, int column) const;
 
     std::vector<Column> columns_;
@@ -117,6 +122,8 @@ private:
     std::vector<int> accepted_;
     QElapsedTimer sinceShown_;
     std::vector<Decimal> totals_;
+    /// By ID.
+    QSet<int> aside_;
 
     GridFilter filter_;
     TextMatcher find_;

@@ -82,6 +82,13 @@ public:
         painter->setPen(cell.palette.color(group, QPalette::Text));
         for (const QGlyphRun& run : laid->glyphs)
             painter->drawGlyphRun(cell.rect.topLeft() + laid->offset, run);
+        // Glyph runs leave the font's decorations out.
+        if (cell.font.strikeOut()) {
+            const QFontMetricsF metrics(cell.font);
+            const QPointF start =
+                cell.rect.topLeft() + laid->offset + QPointF(0, metrics.ascent() - metrics.strikeOutPos());
+            painter->drawLine(start, start + QPointF(laid->width, 0));
+        }
         painter->setPen(pen);
         if (overflows)
             painter->restore();
@@ -109,6 +116,7 @@ private:
             QTextLayout layout(text, cell.font);
             const qreal height = lineOf(layout, option, place.width()).height();
             glyphs = layout.glyphRuns();
+            width = lineOf(layout, option, place.width()).width();
             this->height = qCeil(height);
             const Qt::Alignment side = cell.displayAlignment & Qt::AlignVertical_Mask;
             offset = QPointF(place.left(), side == Qt::AlignTop      ? place.top()
@@ -130,6 +138,7 @@ private:
 
         QList<QGlyphRun> glyphs;
         QPointF offset;
+        qreal width;
         int height;
     };
 

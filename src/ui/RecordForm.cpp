@@ -10,6 +10,8 @@ void RecordForm::open(Mode mode, int id)
     load();
 }
 
+void RecordForm::requireCurrent(Reader&) const {}
+
 QAction* RecordForm::showOnlyIn(QAction* command, std::vector<Mode> modes)
 {
     modeCommands_.emplace_back(command, std::move(modes));

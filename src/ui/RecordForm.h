@@ -13,6 +13,10 @@ public:
 
     int id() const { return EditKayitID; }
 
+    /// Throws when what the window shows is no longer what is stored, because another window or station has changed
+    /// it. The write frame asks before its question; each write checks again in its own transaction.
+    virtual void requireCurrent(Reader& db) const;
+
 protected:
     using Form::Form;
 

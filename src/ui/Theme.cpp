@@ -54,6 +54,7 @@ QTabBar::tab:disabled:!selected { color: #8a93a3; }
 QTableView { border: 1px solid #d5dae3; gridline-color: #e6e9ef; }
 QTableView:focus { border-color: #7f98d8; }
 QLabel[heading="true"] { color: #142a66; font-size: 13pt; font-weight: bold; }
+QLabel[caution="true"] { color: #8a5a00; font-weight: bold; }
 )";
 
 class FlatStyle : public QProxyStyle {

@@ -1,5 +1,7 @@
 #include "ui/WriteFrame.h"
 
+#include "ui/RecordForm.h"
+
 Outcome runWrite(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void(Transaction&)>& work)
 {
     return runFramed(owner, kind, changes, [&] { DM->db.write(work); });
@@ -31,5 +33,10 @@ Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const 
 bool confirm(QWidget* owner, const WriteKind& kind)
 {
     DM->login.require(kind.right);
-    return !kind.question || ask(owner, kind.question, kind.questionCaption, kind.questionSign);
+    if (!kind.question)
+        return true;
+    // A question about a record that has changed meanwhile would be answered in vain.
+    if (const auto* form = qobject_cast<const RecordForm*>(owner))
+        form->requireCurrent(DM->db);
+    return ask(owner, kind.question, kind.questionCaption, kind.questionSign);
 }

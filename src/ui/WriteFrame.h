@@ -51,6 +51,6 @@ Outcome runWrite(QWidget* owner, const WriteKind& kind, Changes changes, const s
 /// The same frame around a command that ends in a Connection::write() of its own, because it has something slow to do
 /// first for which no other station should wait.
 Outcome runFramed(QWidget* owner, const WriteKind& kind, Changes changes, const std::function<void()>& command);
-/// The frame's first steps alone, for a command whose write waits for a later one: throws without the right, and
-/// returns false when the question is answered No.
+/// The frame's first steps alone, for a command whose write waits for a later one: throws without the right or when
+/// the record form `owner` is out of date, and returns false when the question is answered No.
 bool confirm(QWidget* owner, const WriteKind& kind);

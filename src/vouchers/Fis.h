@@ -118,5 +118,8 @@ void requireNoPayments(const std::vector<Record>& payments);
 /// These two take the rows in the recycle bin that `loaded` holds. A row that went on its own comes back only to a
 /// live voucher, and only while the voucher is not paid more than its total.
 void restoreFis(Transaction& tx, const StoredFis& loaded);
-/// The header is removed too when no row of the voucher remains, live or binned.
+/// The header is removed too when no row of the voucher remains, live or binned. The rows of `erasedWith()` go.
 void eraseFis(Transaction& tx, const StoredFis& loaded);
+/// The rows in the bin that a final delete of `entry` takes: those of a voucher that went to the bin with it take
+/// along the rows that were removed from it one by one, which could never come back without it.
+BinEntry erasedWith(BinEntry entry);

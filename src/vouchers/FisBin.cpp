@@ -118,20 +118,28 @@ void restoreFis(Transaction& tx, const StoredFis& loaded)
     settleFis(tx, loaded.header.with({{"SILINDIID", FisRows::Live}}));
 }
 
+BinEntry erasedWith(BinEntry entry)
+{
+    return entry.kind == BinEntry::WithVoucher ? BinEntry{BinEntry::All} : entry;
+}
+
 void eraseFis(Transaction& tx, const StoredFis& loaded)
 {
     requireAsLoaded(tx, loaded, FisRows::Binned);
-    FisPosting posting(tx, loaded.header);
-    for (const Record& row : loaded.payments) {
+    // The check above has seen every row of the voucher in the bin, so those that go along are as the window knew.
+    const BinEntry entry = erasedWith(loaded.entry);
+    const StoredFis erased = entry == loaded.entry ? loaded : loadFis(tx, loaded.id(), FisRows::Binned, entry);
+    FisPosting posting(tx, erased.header);
+    for (const Record& row : erased.payments) {
         posting.erasePayment(row);
         tx.remove("TBLFISTAHODM", row["ID"].toInt());
     }
-    for (const Record& line : loaded.lines) {
+    for (const Record& line : erased.lines) {
         posting.eraseLine(line);
         tx.remove("TBLFISHRKT", line["ID"].toInt());
     }
-    if (loaded.isBinned() && !tx.exists(QryFisteKayitBul(loaded.id()))) {
-        stepTransfer(tx, loaded, eraseMovement);
-        tx.remove("TBLFIS", loaded.id());
+    if (erased.isBinned() && !tx.exists(QryFisteKayitBul(erased.id()))) {
+        stepTransfer(tx, erased, eraseMovement);
+        tx.remove("TBLFIS", erased.id());
     }
 }

@@ -8,6 +8,27 @@ namespace {
 
 constexpr Changes binChanges = balanceChanges | Changed::Fis | Changed::Silinenler;
 
+/// Nothing is written until the save; the row stands until then.
+constexpr WriteKind binOnSave{Right::Sil, notices::Silindi, notices::Silinmedi,
+                              "Satır, fiş kaydedildiğinde Geri Dönüşüm Kutusuna gönderilecektir; o zamana kadar "
+                              "geçerlidir. Kaldırılsın mı?",
+                              "Geri Dönüşüm Kutusu"};
+/// A row that went to the bin on its own comes back, or goes, without its voucher.
+constexpr WriteKind restoreRow{
+    Right::GeriYukle, notices::Guncellendi, notices::Kaydedilmedi,
+    "Satır fişine TEKRAR EKLENECEKTİR; fişin diğer satırları olduğu gibi kalır. EKLENSİN Mİ?", "Geri Yükleme"};
+constexpr WriteKind eraseRow{Right::Sil, notices::Silindi, notices::Silinmedi,
+                             "Satır SİSTEMDEN TAMAMEN SİLİNECEKTİR; fiş ve diğer satırları kalır. SİLİNSİN Mİ?",
+                             "Sistemden Silme"};
+
+/// The rows that the save keeps: those set aside leave with it.
+std::vector<Record> standing(Grid* grid)
+{
+    std::vector<Record> rows = grid->records();
+    std::erase_if(rows, [grid](const Record& row) { return grid->isAside(row["ID"].toInt()); });
+    return rows;
+}
+
 } // namespace
 
 FisInput TfrmFisKayit::readEditors() const
@@ -23,8 +44,15 @@ FisInput TfrmFisKayit::readEditors() const
             .beklemede = chkFisBeklemede->isChecked(),
             .tlAktar = chkCariHsbTLAktar->isChecked(),
             .karSifir = chkKariHesaplama->isChecked(),
-            .lines = grFisHrkt->records(),
-            .payments = grTahOdm->records()};
+            .lines = standing(grFisHrkt),
+            .payments = standing(grTahOdm)};
+}
+
+void TfrmFisKayit::requireCurrent(Reader& db) const
+{
+    if (!isNew())
+        requireAsLoaded(db, stored_,
+                        mode() == Mode::Restore || mode() == Mode::Erase ? FisRows::Binned : FisRows::Live);
 }
 
 /// `work` returns the voucher's ID. The voucher is read in the same transaction: a later change by another station
@@ -69,22 +97,22 @@ void TfrmFisKayit::barHareketSilClick()
 {
     const int row = grFisHrkt->currentRow();
     if (const int lineId = grFisHrkt->currentId()) {
+        if (grFisHrkt->isAside(lineId))
+            return setAsideUntilSave(grFisHrkt, lineId);
         DM->login.require(Right::Sil);
         requireNoPayments(grTahOdm->records());
         // The last saved line that makes room for new ones leaves with the save that brings them, and stays if the
         // window is closed without saving: a voucher is never left without a line.
-        const bool makesRoom = stored_.lines.size() == 1 && grFisHrkt->rowCount() > 1;
+        if (stored_.lines.size() == 1 && grFisHrkt->rowCount() > 1) {
+            requireNoPayments(stored_.payments);
+            return setAsideUntilSave(grFisHrkt, lineId);
+        }
         const auto remove = [&](Transaction& tx) {
             binFisHrkt(tx, stored_, lineId);
             return id();
         };
-        if (makesRoom) {
-            requireNoPayments(stored_.payments);
-            if (!confirm(this, writes::erase))
-                return;
-        } else if (!writeAndReread(writes::erase, binChanges, remove)) {
+        if (!writeAndReread(writes::erase, binChanges, remove))
             return;
-        }
         if (stored_.isBinned())
             close();
     }
@@ -101,13 +129,30 @@ void TfrmFisKayit::grTahOdmSilClick()
         binFisTahOdm(tx, stored_, paymentId);
         return id();
     };
-    if (paymentId != 0 && !turu_->hasCari()) {
-        if (!confirm(this, writes::erase))
-            return;
-    } else if (paymentId != 0 && !writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove)) {
+    if (paymentId != 0 && !turu_->hasCari())
+        return setAsideUntilSave(grTahOdm, paymentId);
+    if (paymentId != 0 && !writeAndReread(writes::erase, balanceChanges | Changed::Silinenler, remove))
         return;
-    }
     grTahOdm->removeRecord(row);
+}
+
+/// The row stays in sight until the save takes it away; its button pressed again keeps it after all.
+void TfrmFisKayit::setAsideUntilSave(Grid* grid, int id)
+{
+    const bool aside = !grid->isAside(id);
+    if (aside && !confirm(this, binOnSave))
+        return;
+    grid->setAside(id, aside);
+}
+
+void TfrmFisKayit::barGeriYukleClick()
+{
+    writeAndClose(holdsSingleRow() ? restoreRow : writes::restore, restoreFis);
+}
+
+void TfrmFisKayit::barTamSilClick()
+{
+    writeAndClose(holdsSingleRow() ? eraseRow : writes::erase, eraseFis);
 }
 
 void TfrmFisKayit::barFisOnizleClick()

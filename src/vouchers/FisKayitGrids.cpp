@@ -66,6 +66,7 @@ void TfrmFisKayit::setUpFisHrkt()
     on(grFisHrkt, &Grid::rowsChanged, [this] {
         txtKazancTutar->setValue(grFisHrkt->total("KAZANCTUTAR").rounded());
         showTotals();
+        showState();
     });
 }
 
@@ -81,7 +82,10 @@ void TfrmFisKayit::setUpTahOdm()
         col::button("Kayıt Sil", "Sil", "edit-delete", "Kaydı Sil", [this] { grTahOdmSilClick(); }).wide(64),
         col::brief("İşlem Tipi", "ISLEMTIPI").hidden(),
     });
-    on(grTahOdm, &Grid::rowsChanged, [this] { showTotals(); });
+    on(grTahOdm, &Grid::rowsChanged, [this] {
+        showTotals();
+        showState();
+    });
 }
 
 /// Shows the stored rows in place of whatever the grids hold.
@@ -100,6 +104,20 @@ void TfrmFisKayit::showTotals()
     txtFisTutari->setValue(grFisHrkt->total("NETTUTAR").rounded());
     txtTahOdmTutari->setValue(grTahOdm->total("TUTAR").rounded());
     txtKalanTutar->setValue(txtFisTutari->value() - txtTahOdmTutari->value());
+}
+
+void TfrmFisKayit::showState()
+{
+    QString text;
+    if (grFisHrkt->hasAside() || grTahOdm->hasAside())
+        text = "Üzeri çizili satır fiş kaydedilene kadar geçerlidir: Kaydet ile Geri Dönüşüm Kutusuna gider, Kapat ile "
+               "yerinde kalır.";
+    else if (holdsSingleRow() && mode() == Mode::Restore)
+        text = "Fişten tek başına silinmiş satır: fişine geri döner, fişin diğer satırları olduğu gibi kalır.";
+    else if (holdsSingleRow())
+        text = "Fişten tek başına silinmiş satır: sistemden tamamen silinir, fiş ve diğer satırları kalır.";
+    lblDurum->setText(text);
+    lblDurum->setVisible(!text.isEmpty());
 }
 
 void TfrmFisKayit::postLine(Record& line, const std::string& field)

@@ -43,6 +43,10 @@ TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId, BinEntry binEntry)
     txtKazancTutar->setReadOnly(true);
     txtSecilenCari->setValue(turu_->hasCari() ? cariId : 0);
 
+    lblDurum->setObjectName("lblDurum");
+    lblDurum->setProperty("caution", true);
+    lblDurum->setWordWrap(true);
+    lblDurum->hide();
     txtBarKareKod->onEnter = [this] { txtBarKareKodKeyPress(); };
     txtBarKareKod->installEventFilter(this);
     catchStrayScans();
@@ -54,6 +58,7 @@ TfrmFisKayit::TfrmFisKayit(FisTipi tipi, int cariId, BinEntry binEntry)
         makeHeader(),
         lay::row({lay::heading("Barkod", "lblBarKod"), lay::grow(txtBarKareKod), btnStoklar, lay::space}),
         lay::grow(grFisHrkt),
+        lblDurum,
         makeBottom(),
     }));
     resize(1070, 700);
@@ -63,8 +68,8 @@ void TfrmFisKayit::addCommands()
 {
     addSaveCommand([this] { barKaydetClick(); });
     addDeleteCommand([this] { writeAndClose(writes::bin, binFis); }, "Fişi Sil")->setShortcut(Qt::Key_Delete);
-    addRestoreCommand([this] { writeAndClose(writes::restore, restoreFis); });
-    addEraseCommand([this] { writeAndClose(writes::erase, eraseFis); });
+    addRestoreCommand([this] { barGeriYukleClick(); });
+    addEraseCommand([this] { barTamSilClick(); });
 
     editingCommands_ = {
         toolBar()->addSeparator(),
@@ -153,11 +158,9 @@ void TfrmFisKayit::load()
                    .aciklama = turu_->description});
     } else {
         const bool inBin = mode() == Mode::Restore || mode() == Mode::Erase;
-        // Removing a binned voucher for good takes the rows that were removed from it one by one as well: they
-        // could never come back without it.
-        if (mode() == Mode::Erase && binEntry_.kind == BinEntry::WithVoucher)
-            binEntry_.kind = BinEntry::All;
-        stored_ = loadFis(DM->db, id(), inBin ? FisRows::Binned : FisRows::Live, binEntry_);
+        // The final-delete view shows every row that its command takes.
+        stored_ = loadFis(DM->db, id(), inBin ? FisRows::Binned : FisRows::Live,
+                          mode() == Mode::Erase ? erasedWith(binEntry_) : binEntry_);
         const FisInput input = FisInput::of(stored_);
         turu_ = &FisTuru::of(input.tipi);
         showInput(input);
@@ -165,6 +168,7 @@ void TfrmFisKayit::load()
     showStatusBoxes();
     setCaptions(turu_->newCaption, "FİŞ KAYIT");
     showRows();
+    showState();
     showKind();
     showCommands();
     txtBarKareKod->setFocus();
@@ -230,6 +234,9 @@ void TfrmFisKayit::showCommands()
     for (QAction* command : paymentCommands_)
         command->setVisible(editing && turu_->hasPayments());
     barCariSec->setVisible(editing && turu_->hasCari());
+    // A row that went to the bin alone says nothing of what its voucher is worth or owes.
+    if (holdsSingleRow())
+        totals_->hide();
     for (Grid* grid : {grFisHrkt, grTahOdm})
         grid->setColumnVisible("Sil", editing);
 }

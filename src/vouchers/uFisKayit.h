@@ -20,6 +20,7 @@ public:
 
 protected:
     void load() override;
+    void requireCurrent(Reader& db) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,6 +41,8 @@ private:
     void setUpTahOdm();
     void showRows();
     void showTotals();
+    void showState();
+    void setAsideUntilSave(Grid* grid, int id);
     void postLine(Record& line, const std::string& field);
     bool steerEnter(const std::string& field);
     void appendLine(const Record& stok);
@@ -53,6 +56,10 @@ private:
     void barKaydetClick();
     void barHareketSilClick();
     void grTahOdmSilClick();
+    void barGeriYukleClick();
+    void barTamSilClick();
+    /// Whether the window holds a row of the bin that was removed from its voucher on its own.
+    bool holdsSingleRow() const { return binEntry_.kind == BinEntry::Line || binEntry_.kind == BinEntry::Payment; }
     bool writeAndReread(const WriteKind& kind, Changes changes, const std::function<int(Transaction&)>& work);
     void writeAndClose(const WriteKind& kind, void (*write)(Transaction&, const StoredFis&));
     void barFisOnizleClick();
@@ -81,6 +88,8 @@ private:
     QPushButton* btnCariSec;
     QWidget* lytSecilenCari;
 
+    /// What the rows in sight will become: those that leave with the save, or the one of the bin's entry.
+    QLabel* lblDurum = new QLabel;
     TextEdit* txtBarKareKod = new TextEdit("txtBarKareKod", 200);
     Grid* grFisHrkt = new Grid("grFisHrkt", Grid::Navigator);
 

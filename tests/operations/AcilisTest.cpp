@@ -297,10 +297,18 @@ TEST_F(Openings, AWindowThatIsOutOfDateWritesNothing)
         insertAcilis(tx, ledgers::kasa, cash);
         insertStokAcilis(tx, stock);
     });
+    // A save fails in its transaction and closes the form; a delete is not asked for at all.
     const auto failsAfterChangeOf = [&](const QString& table, const char* command) {
         execute("UPDATE " + table + " SET ADETI = ADETI + 0.01");
-        EXPECT_THAT(run(command).toStdString(), HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
-        EXPECT_FALSE(findShown<TfrmAcilisKayit>());
+        const QString told = run(command);
+        if (command == QString("barKaydet")) {
+            EXPECT_THAT(told.toStdString(), HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
+            EXPECT_FALSE(findShown<TfrmAcilisKayit>());
+        } else {
+            EXPECT_THAT(told.toStdString(), testing::StartsWith("Kayıt, bu pencere açıldıktan sonra"));
+            EXPECT_THAT(told.toStdString(), testing::EndsWith("|"));
+            user.click(form(), "barKapat");
+        }
     };
     for (const auto& [mode, command] : {std::pair(Mode::Edit, "barKaydet"), {Mode::Delete, "barKayitSil"}}) {
         showAcilis(nullptr, ledgers::kasa, 1, mode);

@@ -3,6 +3,8 @@
 #include "operations/giriscikis/uGirisCikisIslem.h"
 #include "support/User.h"
 
+#include <gmock/gmock.h>
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -61,6 +63,21 @@ TEST_F(RecycleBin, ListsOnlyWhatIsBinnedOldestFirstAndOpensTheCurrentRow)
     EXPECT_EQ(user.message(), "Kayıt SİSTEME TEKRAR EKLENECEKTİR. EKLENSİN Mİ?");
     EXPECT_EQ(row("SELECT KALAN FROM TBLKASAURUN"), "130");
     EXPECT_EQ(grid->rowCount(), 0);
+}
+
+TEST_F(RecycleBin, AWindowLeftBehindByAnotherSaysSoBeforeItAsks)
+{
+    enter(5, 250);
+    auto* bin = new TfrmSilinenKayitlar;
+    bin->showFloating(nullptr);
+    child<Pages>(bin, "pcSilinenKayitlar")->setCurrentIndex(1);
+    user.click(bin, "barSil");
+    auto* form = shown<TfrmGirisCikisIslem>();
+    dm.write(Changed::Silinenler,
+             [](Transaction& tx) { restoreMoneyMovement(tx, ledgers::kasa, tx.row("TBLKASAURUNHRKT", 1)); });
+    user.click(form, "barTamSil");
+    EXPECT_THAT(user.message().toStdString(), testing::StartsWith("Kayıt, bu pencere açıldıktan sonra"));
+    EXPECT_EQ(row("SELECT SILINDIID, KALAN FROM TBLKASAURUNHRKT, TBLKASAURUN"), "0|250");
 }
 
 TEST_F(RecycleBin, FitsASmallScreenAndShowsEveryColumnOnALargeOne)

@@ -197,10 +197,11 @@ TEST_F(Collections, RefuseAWindowThatIsOutOfDate)
         const char* notice;
         bool staysOpen;
     } cases[] = {
+        // A command that asks says so before its question, and writes nothing.
         {Mode::Edit, "barKaydet", Mode::Delete, "barKayitSil", "Dikkat Kaydedilmedi...", false},
-        {Mode::Restore, "barGeriYukle", Mode::Restore, "barGeriYukle", "Dikkat Kaydedilmedi...", true},
-        {Mode::Delete, "barKayitSil", Mode::Delete, "barKayitSil", "Dikkat Silinmedi...", false},
-        {Mode::Erase, "barTamSil", Mode::Restore, "barGeriYukle", "Dikkat Silinmedi...", true},
+        {Mode::Restore, "barGeriYukle", Mode::Restore, "barGeriYukle", "", true},
+        {Mode::Delete, "barKayitSil", Mode::Delete, "barKayitSil", "", true},
+        {Mode::Erase, "barTamSil", Mode::Restore, "barGeriYukle", "", true},
     };
     collect();
     for (const auto& each : cases) {
@@ -208,12 +209,16 @@ TEST_F(Collections, RefuseAWindowThatIsOutOfDate)
         const QPointer stale = open(each.staleMode);
         user.click(open(each.otherMode), each.otherCommand);
         const QString before = totals();
+        user.messages();
+        user.notice();
         user.click(stale, each.staleCommand);
         EXPECT_EQ(user.notice(), each.notice);
         EXPECT_THAT(user.message().toStdString(),
-                    testing::HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
+                    testing::StartsWith(each.notice[0] ? "Hata Mesajı :Kayıt, bu pencere" : "Kayıt, bu pencere"));
         EXPECT_EQ(totals(), before);
         EXPECT_EQ(!stale.isNull(), each.staysOpen);
+        if (stale)
+            user.click(stale, "barKapat");
     }
     EXPECT_EQ(totals(), "1000|1000|1000|1000|0,4|-0,4");
 }

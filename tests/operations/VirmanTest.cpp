@@ -286,17 +286,21 @@ TEST_F(Transfers, AWindowThatIsOutOfDateWritesNothing)
         bool staysOpen;
         const char* totals;
     } steps[] = {
+        // The save fails in its transaction; the others say so before their question, and stay open.
         {Mode::Edit, "barKaydet", binVirman, false, "0|0|0"},
-        {Mode::Restore, "barGeriYukle", restoreVirman, false, "10|0|10"},
-        {Mode::Delete, "barKayitSil", binVirman, false, "0|0|0"},
+        {Mode::Restore, "barGeriYukle", restoreVirman, true, "10|0|10"},
+        {Mode::Delete, "barKayitSil", binVirman, true, "0|0|0"},
         {Mode::Erase, "barTamSil", restoreVirman, true, "10|0|10"},
     };
     for (const auto& step : steps) {
         showVirman(nullptr, cari, 1, step.mode);
         dm.db.write([&](Transaction& tx) { step.meanwhile(tx, loadVirman(tx, cari, 2)); });
-        EXPECT_THAT(run(step.command).toStdString(), HasSubstr("Hata Mesajı :Kayıt, bu pencere açıldıktan sonra"));
+        EXPECT_THAT(run(step.command).toStdString(),
+                    testing::StartsWith(step.staysOpen ? "Kayıt, bu pencere" : "Hata Mesajı :Kayıt, bu pencere"));
         EXPECT_EQ(findShown<TfrmVirmanIslem>() != nullptr, step.staysOpen);
         EXPECT_EQ(totals(cari, 2, urun22Ayar), step.totals);
+        if (step.staysOpen)
+            user.click(form(), "barKapat");
     }
 }
 

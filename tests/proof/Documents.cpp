@@ -177,7 +177,7 @@ struct Clerk {
         };
         // As the recycle bin opens it: a row that went on its own is an entry of its own, and the others are the
         // voucher's. `single` picks such a row also where the voucher has its own entry.
-        const auto binEntry = [*this](int id, bool erasing, bool single) {
+        const auto binEntry = [*this](int id, bool single) {
             const bool whole = db.row("TBLFIS", id)["SILINDIID"] == FisRows::Binned;
             const std::vector<Record> alone =
                 db.select({"SELECT 0 AS PAYMENT, ID FROM TBLFISHRKT WHERE FISID = :FID AND SILINDIID = 1 AND "
@@ -186,13 +186,13 @@ struct Clerk {
                            {{"FID", id}}})
                     .records();
             if (alone.empty() || (whole && !single))
-                return BinEntry{erasing ? BinEntry::All : BinEntry::WithVoucher};
+                return BinEntry{BinEntry::WithVoucher};
             const Record row = dice.among(alone);
             return BinEntry{row["PAYMENT"].toBool() ? BinEntry::Payment : BinEntry::Line, row["ID"].toInt()};
         };
         const auto restore = [=, *this](bool single) {
             return [=, *this](int id) {
-                const StoredFis loaded = loadFis(db, id, FisRows::Binned, binEntry(id, false, single));
+                const StoredFis loaded = loadFis(db, id, FisRows::Binned, binEntry(id, single));
                 QString rule;
                 if (loaded.isBinned() && loaded.entry.kind != BinEntry::WithVoucher) {
                     rule = "Fiş Geri Dönüşüm Kutusunda. Önce fişin kendisini geri yükleyiniz...";
@@ -208,9 +208,8 @@ struct Clerk {
             };
         };
         const auto erase = [=, *this](bool single) {
-            return [=, *this](int id) {
-                return call(eraseFis, loadFis(db, id, FisRows::Binned, binEntry(id, true, single)));
-            };
+            return
+                [=, *this](int id) { return call(eraseFis, loadFis(db, id, FisRows::Binned, binEntry(id, single))); };
         };
 
         const QString paid = has("TBLFISTAHODM", FisRows::Live);

@@ -18,12 +18,6 @@ using testing::ThrowsMessage;
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 RowSet statementLines(int balanceRow, int count, RowSet lines = {})
 {
     for (int line = 1; line <= count; ++line) {

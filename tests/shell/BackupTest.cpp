@@ -1,9 +1,12 @@
 #include "MainWindowTest.h"
 
 #include "platform/ProgramFolder.h"
+#include "shell/backup/Backup.h"
 #include "shell/backup/uYedekle.h"
 #include "shell/login/uGiris.h"
 #include "support/GeneratedBook.h"
+#include "support/Paths.h"
+#include "support/RogueServer.h"
 
 #include <QDir>
 #include <QProcess>
@@ -16,12 +19,6 @@ using testing::ElementsAre;
 MATCHER_P(Begins, start, "")
 {
     return arg.startsWith(start);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -240,6 +237,17 @@ TEST_F(Backup, ADriveThatTakesNoFolderIsReported)
     EXPECT_THAT(backUp(), ElementsAre("Klasör Oluşturulamadı.", Begins("Zip Yedekleme Tamamlanmadı"),
                                       Begins("Tam yedek alınamadı.\nYedek klasörü oluşturulamadı: " + home)));
     expectReadyToGoOn();
+}
+
+using RogueServer = ProgramFolderTest;
+
+TEST_F(RogueServer, AtTheFullBackupsPortHearsOfNoOldStyleLogin)
+{
+    const QByteArray packet = firstPacketTo([](int port) {
+        const ConnectionSettings books{.host = "localhost", .port = port, .file = "/TEST.FDB", .password = "gizli"};
+        EXPECT_THROW(NBackupYedekAl(books, ProgramYolu() + "TEST.nbk", {}), Error);
+    });
+    EXPECT_THAT(packet, OffersOnlySrpAndAsksForEncryption()) << packet.toStdString();
 }
 
 } // namespace

@@ -82,10 +82,10 @@ TEST_F(PriceFeeds, TruncgilMatchesBySymbolOrNameAndIsFetchedBeforeTheWriteBegins
     };
     EXPECT_EQ(fetch(truncgil, R"({"Update_Date": "2026-01-05", "usd": {"Buying": "41.2345", "Selling": 41.5},
         "GRA": {"Buying": 4100.5, "Selling": 4150, "Name": "x"},
-        "BLZ": {"Buying": 3700, "Selling": 3800, "Name": "22AYARBILEZIK"}, "JPY": {}})"),
+        "BLZ": {"Buying": 3700, "Selling": 3800, "Name": "22AYARBILEZIK"}})"),
               "Kaydedildi...");
     EXPECT_EQ(rows("SELECT SYMBOL, NAME FROM TBLAPIFIYAT ORDER BY ID"),
-              QStringList({"USD|USD", "GRA|x", "BLZ|22AYARBILEZIK", "JPY|JPY"}));
+              QStringList({"USD|USD", "GRA|x", "BLZ|22AYARBILEZIK"}));
     EXPECT_EQ(prices(), QStringList({"22 AYAR|3700|3800", "gram altın|4100,5|4150", "DOLAR|41,2345|41,5"}));
     EXPECT_EQ(count("TBLAPIFIYATMAP"), 13);
 }
@@ -94,13 +94,50 @@ TEST_F(PriceFeeds, TheOwnSiteIsLoggedInToAndItsHttpStatusIgnored)
 {
     server.answer(R"({"status": true, "data": {"data": [
         {"api_kod": "Yeni Çeyrek", "gorunen_kod": "?", "toplam_alis": "6700.50", "toplam_satis": 6800},
-        {"api_kod": "?", "gorunen_kod": "GUMUS", "toplam_alis": "-", "toplam_satis": "52.1"}]}})",
+        {"api_kod": "?", "gorunen_kod": "GUMUS", "toplam_alis": "51.9", "toplam_satis": "52.1"}]}})",
                   "500 Oops");
     EXPECT_EQ(press(ownSite), "Kaydedildi...");
     EXPECT_TRUE(server.request.startsWith("POST /giris "));
     EXPECT_EQ(server.request.section("\r\n\r\n", 1), "username=kuyumcu+ali&password=%C3%A7%26%2B%3D%2520");
-    EXPECT_EQ(prices(), QStringList({"ÇEYREK|6700,5|6800", "925 AYAR GÜMÜŞ|0|52,1"}));
+    EXPECT_EQ(prices(), QStringList({"ÇEYREK|6700,5|6800", "925 AYAR GÜMÜŞ|51,9|52,1"}));
     EXPECT_EQ(count("TBLAPIFIYATMAP"), 9);
+}
+
+TEST_F(PriceFeeds, EveryFeedRefusesTheWholeAnswerForAPriceThatIsNoPositiveNumberItStates)
+{
+    fetch(truncgil, R"({"USD": {"Buying": 1, "Selling": 2}, "GRA": {"Buying": 3, "Selling": 4}})");
+    const QStringList groups = prices();
+    const QString apiPrices = "SELECT SYMBOL, ALISFIYAT, SATISFIYAT FROM TBLAPIFIYAT ORDER BY ID";
+    const QStringList stored = rows(apiPrices);
+
+    // Each answer holds a good price of another group as well: no part of a refused answer may be applied.
+    const struct {
+        const char* button;
+        QByteArray body;
+        QString price;
+    } feeds[] = {
+        {harem, R"({"data": [{"symbol": "USDTRY", "bid": 40, "ask": 41}, {"symbol": "ALTIN", "bid": @, "ask": 5}]})",
+         "ALTIN.bid"},
+        {truncgil, R"({"USD": {"Buying": 40, "Selling": 41}, "GRA": {"Buying": 5, "Selling": @}})", "GRA.Selling"},
+        {truncgil, R"({"USD": {"Buying": 40, "Selling": 41}, "JPY": {"Buying": @, "Selling": 1}})", "JPY.Buying"},
+        {ownSite, R"({"status": true, "data": {"data": [
+            {"api_kod": "Yeni Çeyrek", "gorunen_kod": "CEYREKALTIN", "toplam_alis": 40, "toplam_satis": 41},
+            {"api_kod": "Gram Altın", "gorunen_kod": "GRAMALTIN", "toplam_alis": @, "toplam_satis": 5}]}})",
+         "Gram Altın.toplam_alis"},
+    };
+    // A Turkish-written figure is refused rather than guessed at: "4.100" alone would read as 4,1.
+    const char* const figures[] = {R"("-")",   R"("")", R"("abc")", R"("4.100,50")", R"("4150,25")", "-41.5",
+                                   R"("-42")", "0",     R"("0.0")", R"("0.00001")",  "null",         "true"};
+    for (const char* figure : figures) {
+        for (const auto& feed : feeds) {
+            SCOPED_TRACE(QString("%1 %2").arg(feed.button, figure).toStdString());
+            EXPECT_EQ(fetch(feed.button, QByteArray(feed.body).replace('@', figure)),
+                      "Dikkat Kaydedilmedi...Hata Mesajı :API yanıtında \"" + feed.price +
+                          "\" alanı yok ya da beklenen türde değil.");
+            EXPECT_EQ(prices(), groups);
+            EXPECT_EQ(rows(apiPrices), stored);
+        }
+    }
 }
 
 TEST_F(PriceFeeds, AFailureIsShownAndChangesNothing)
@@ -123,7 +160,7 @@ TEST_F(PriceFeeds, AFailureIsShownAndChangesNothing)
         {harem, "{}", "API Hatası: Unauthorized", "401 Unauthorized"},
         {harem, R"({"data": {}})", "API yanıtında \"data\""},
         {harem, R"({"data": [7]})", "API yanıtında \"symbol\""},
-        {harem, R"({"data": [{"symbol": "USDTRY", "bid": 5}]})", "API yanıtında \"ask\""},
+        {harem, R"({"data": [{"symbol": "USDTRY", "bid": 5}]})", "API yanıtında \"USDTRY.ask\""},
         {harem, R"({"data": [{"symbol": "USDTRY", "bid": 5, "ask": 1e300}]})", "Sayı hesaplanamayacak"},
         {truncgil, good, "API Hatası: 404", "404 Not Found"},
         {truncgil, good.chopped(1), "API yanıtı parse edilemedi!"},
@@ -134,13 +171,11 @@ TEST_F(PriceFeeds, AFailureIsShownAndChangesNothing)
         {truncgil, R"({"EUR": {"Selling": 9}, "X": {"Name": ")" + QByteArray(300, 'x') + "\"}}", ""},
         // A price that cannot be read is no price of 0.
         {truncgil, R"({"USD": {"Name": "ABD Doları"}})", "API yanıtında \"USD.Buying\""},
-        {truncgil, R"({"JPY": {}, "USD": {"Buying": 3, "Selling": "-"}})", "API yanıtında \"USD.Selling\""},
-        {truncgil, R"({"GRA": {"Buying": "4100,5", "Selling": 4150}})", "API yanıtında \"GRA.Buying\""},
         {truncgil, R"({"X": {"Name": "EUR", "Buying": null, "Selling": 2}})", "API yanıtında \"X.Buying\""},
         {ownSite, R"({"status": false, "message": "Şifre yanlış"})", "Şifre yanlış"},
         {ownSite, R"({"status": "true"})", "API yanıtında \"status\""},
         {ownSite, R"({"status": true, "data": {"data": [{"api_kod": "a", "gorunen_kod": "b", "toplam_alis": null}]}})",
-         "API yanıtında \"toplam_alis\""},
+         "API yanıtında \"a.toplam_alis\""},
     };
     for (const auto& answer : answers) {
         server.answer(answer.body, answer.status);

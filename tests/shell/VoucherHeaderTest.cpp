@@ -34,6 +34,11 @@ struct VoucherHeader : WithFisBooks<MainWindowTest> {
     /// Opens the row of a page of the recycle bin in the voucher form, and gives the form's command.
     void fromBin(const char* page, int row, const char* binCommand, const char* formCommand)
     {
+        user.click(openFromBin(page, row, binCommand), formCommand);
+    }
+
+    TfrmFisKayit* openFromBin(const char* page, int row, const char* binCommand)
+    {
         user.click(&frmMain, "barSilinenKayitlar");
         auto* bin = shown<TfrmSilinenKayitlar>();
         child<Pages>(bin, "pcSilinenKayitlar")->setCurrentWidget(child<QWidget>(bin, page));
@@ -43,8 +48,18 @@ struct VoucherHeader : WithFisBooks<MainWindowTest> {
                 grid->setCurrentRow(row);
         }
         user.click(bin, binCommand);
-        user.screenshot(shown<TfrmFisKayit>(), QString("bin-entry-") + page);
-        user.click(shown<TfrmFisKayit>(), formCommand);
+        user.screenshot(shown<TfrmFisKayit>(), QString("bin-entry-") + page + binCommand);
+        return shown<TfrmFisKayit>();
+    }
+
+    /// What the window shows of its payments: rows in the grid, paid, remaining, and the text under the lines.
+    QString payments(TfrmFisKayit* form)
+    {
+        const auto* state = child<QLabel>(form, "lblDurum");
+        return QString("%1 | %2 | %3 | %4")
+            .arg(child<Grid>(form, "grTahOdm")->rowCount())
+            .arg(child<QLineEdit>(form, "txtTahOdmTutari")->text(), child<QLineEdit>(form, "txtKalanTutar")->text(),
+                 state->isVisible() ? state->text() : QString());
     }
 
     /// Total, profit and status.
@@ -143,6 +158,10 @@ TEST_F(VoucherHeader, AReplacedCashRowNeverPaysTheVoucherTwice)
     // The register's row is replaced by one through the bank, and the voucher is deleted and restored.
     TfrmFisKayit* form = edit(id);
     remove(form, "grTahOdm", 1);
+    EXPECT_EQ(user.message(), "Satır, fiş kaydedildiğinde Geri Dönüşüm Kutusuna gönderilecektir; o zamana kadar "
+                              "geçerlidir. Kaldırılsın mı?");
+    EXPECT_EQ(payments(form), "2 | 21.000,00 ₺ | 3.500,00 ₺ | Üzeri çizili satır fiş kaydedilene kadar geçerlidir: "
+                              "Kaydet ile Geri Dönüşüm Kutusuna gider, Kapat ile yerinde kalır.");
     user.screenshot(form, "cash-row-awaiting-replacement");
     child<Grid>(form, "grFisHrkt")->setCurrentRow(1);
     user.press("Shift+F2");
@@ -163,8 +182,9 @@ TEST_F(VoucherHeader, AReplacedCashRowNeverPaysTheVoucherTwice)
     // The replaced row cannot pay it again.
     user.messages();
     fromBin("tsFisTahOdmHrkt", 0, "barGeriYukle", "barGeriYukle");
-    EXPECT_EQ(user.message(), "Kayıt SİSTEME TEKRAR EKLENECEKTİR. EKLENSİN Mİ? / "
-                              "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...");
+    EXPECT_EQ(user.message(),
+              "Satır fişine TEKRAR EKLENECEKTİR; fişin diğer satırları olduğu gibi kalır. EKLENSİN Mİ? / "
+              "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...");
     EXPECT_EQ(totals(), replaced);
 }
 
@@ -176,11 +196,18 @@ TEST_F(VoucherHeader, ACashSaleKeepsItsOnlyPaymentUntilAnotherTakesItsPlace)
     const int id = save(input);
     const QString paid = totals();
 
+    // The row waits for its replacement; pressed again, it stays after all.
     TfrmFisKayit* form = edit(id);
+    const QString standing = payments(form);
+    remove(form, "grTahOdm", 0);
+    EXPECT_THAT(payments(form).toStdString(), testing::StartsWith("1 | 0,00 ₺ | 21.000,00 ₺ | Üzeri çizili"));
+    remove(form, "grTahOdm", 0);
+    EXPECT_EQ(payments(form), standing);
     remove(form, "grTahOdm", 0);
     user.click(form, "barKapat");
     EXPECT_EQ(totals(), paid);
     EXPECT_EQ(header(id), "21000|1050|2");
+    EXPECT_EQ(user.messages().size(), 2);
 
     form = edit(id);
     remove(form, "grTahOdm", 0);
@@ -189,6 +216,67 @@ TEST_F(VoucherHeader, ACashSaleKeepsItsOnlyPaymentUntilAnotherTakesItsPlace)
     EXPECT_EQ(user.message(), "Carisiz işlemlerde TAHSİLAT veya ÖDEME kaydı yapılmalıdır ve Kalan sıfır olmalıdır...");
     EXPECT_EQ(totals(), paid);
     EXPECT_EQ(count("TBLFISTAHODM WHERE SILINDIID = 0"), 1);
+}
+
+TEST_F(VoucherHeader, TheBinShowsALineRemovedOnItsOwnAndSaysThatTheVoucherStays)
+{
+    const int id = save(twoLines(Satis));
+    TfrmFisKayit* form = edit(id);
+    remove(form, "grFisHrkt", 1);
+    user.click(form, "barKapat");
+    user.messages();
+
+    const struct {
+        const char* command;
+        const char* state;
+        const char* question;
+    } views[] = {
+        {"barTamSil", "Fişten tek başına silinmiş satır: sistemden tamamen silinir, fiş ve diğer satırları kalır.",
+         "Satır SİSTEMDEN TAMAMEN SİLİNECEKTİR; fiş ve diğer satırları kalır. SİLİNSİN Mİ?"},
+        {"barGeriYukle",
+         "Fişten tek başına silinmiş satır: fişine geri döner, fişin diğer satırları olduğu gibi kalır.",
+         "Satır fişine TEKRAR EKLENECEKTİR; fişin diğer satırları olduğu gibi kalır. EKLENSİN Mİ?"},
+    };
+    for (const auto& [command, state, question] : views) {
+        form = openFromBin("tsFisHrkt", 0, command == QString("barTamSil") ? "barSil" : "barGeriYukle");
+        EXPECT_EQ(columnTexts(child<Grid>(form, "grFisHrkt"), "STOKADI"), QStringList("DOLAR"));
+        EXPECT_EQ(child<QLabel>(form, "lblDurum")->text(), state);
+        EXPECT_FALSE(child<QWidget>(form, "gbFisTutar")->isVisible());
+        user.answerNo();
+        user.click(form, command);
+        EXPECT_EQ(user.message(), question);
+        user.click(form, "barKapat");
+    }
+    EXPECT_EQ(header(id), "21000|1050|1");
+}
+
+TEST_F(VoucherHeader, AWindowLeftBehindByAnotherSaysSoBeforeItAsks)
+{
+    FisInput input = twoLines(NakitSatis);
+    pay(input, 0, TahOdmTuru::Kasa);
+    pay(input, 1, TahOdmTuru::Kasa);
+    const int id = save(input);
+    const struct {
+        Mode mode;
+        const char* grid;
+        const char* command;
+    } cases[] = {
+        {Mode::Edit, "grTahOdm", nullptr},
+        {Mode::Delete, nullptr, "barKayitSil"},
+    };
+    for (const auto& [mode, grid, command] : cases) {
+        frmMain.openVoucher(&frmMain, id, mode);
+        user.settle();
+        auto* form = shown<TfrmFisKayit>();
+        FisInput elsewhere = FisInput::of(live(id));
+        elsewhere.aciklama += " ve nişan";
+        save(elsewhere, live(id));
+        grid ? remove(form, grid, 0) : user.click(form, command);
+        EXPECT_THAT(user.message().toStdString(), testing::StartsWith("Kayıt, bu pencere açıldıktan sonra"))
+            << int(mode);
+        user.click(form, "barKapat");
+    }
+    EXPECT_EQ(row("SELECT COUNT(*) FROM TBLFISTAHODM WHERE SILINDIID = 0") + row("SELECT SILINDIID FROM TBLFIS"), "20");
 }
 
 TEST_F(VoucherHeader, ALineRemovedWhileOnHoldComesBackIntoTheTotalOfTheReleasedVoucher)

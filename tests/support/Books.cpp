@@ -53,6 +53,22 @@ void ProgramFolderTest::createBooks()
     QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + booksFile);
 }
 
+void ProgramFolderTest::restoreBooks(const QString& fixture)
+{
+    const QString backup = ProgramYolu() + "restored.fbk";
+    QProcess unpack;
+    unpack.setStandardOutputFile(backup);
+    unpack.start("xz", {"--decompress", "--stdout", sourceFolder() + "tests/data/fixtures/" + fixture});
+    QProcess restore;
+    restore.setProcessChannelMode(QProcess::MergedChannels);
+    if (unpack.waitForFinished(120'000) && unpack.exitCode() == 0)
+        restore.start("gbak", {"-create", "-user", "SYSDBA", backup, dataFolder() + booksFile});
+    if (!restore.waitForFinished(120'000) || restore.exitCode() != 0)
+        throw Error("The books could not be restored from " + fixture + ": " + unpack.readAllStandardError() +
+                    restore.readAll());
+    QFile::remove(backup);
+}
+
 void ProgramFolderTest::startServer()
 {
     if (port_ == 0)

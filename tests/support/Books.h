@@ -13,6 +13,8 @@ protected:
 
     /// Copies the template to "datalar/TEST.FDB".
     void createBooks();
+    /// Restores a compressed gbak backup of tests/data/fixtures/ as "datalar/TEST.FDB", untouched by this version.
+    void restoreBooks(const QString& fixture);
     /// Starts a Firebird server on the program folder, on loopback and a free port; it is stopped after the test.
     /// The embedded engine must let go of the books first.
     void startServer();

@@ -1,5 +1,7 @@
 #include "support/Paths.h"
 
+#include <QFile>
+
 QString sourceFolder()
 {
     return SOURCE_DIR "/";
@@ -8,4 +10,10 @@ QString sourceFolder()
 QString buildFolder()
 {
     return BUILD_DIR "/";
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -190,8 +190,15 @@ TEST_F(FisKayit, TheLastLineThatMakesRoomForANewOneLeavesWithTheSave)
         user.type("8693\n");
         remove(lines, 0);
     };
-    // Closed without saving, the voucher keeps its line: it is never left without one.
+    // Closed without saving, the voucher keeps its line: it is never left without one. Until then it is in sight,
+    // counting for nothing.
     replace();
+    EXPECT_EQ(user.message(), "Satır, fiş kaydedildiğinde Geri Dönüşüm Kutusuna gönderilecektir; o zamana kadar "
+                              "geçerlidir. Kaldırılsın mı?");
+    EXPECT_EQ(QString("%1 %2 %3").arg(lines->rowCount()).arg(text("txtFisTutari"), lines->footerText("TUTAR")),
+              "2 4.100,50 ₺ 4.100,50 ₺");
+    EXPECT_TRUE(child<QLabel>(form, "lblDurum")->isVisible());
+    user.screenshot(form, "line-awaiting-replacement");
     user.click(form, "barKapat");
     EXPECT_EQ(totals(), posted);
     EXPECT_EQ(count("TBLFISHRKT WHERE SILINDIID = 0"), 1);
@@ -201,7 +208,9 @@ TEST_F(FisKayit, TheLastLineThatMakesRoomForANewOneLeavesWithTheSave)
     EXPECT_EQ(totals(), "cari 15|4100,5|0  adet 7|0|1");
     EXPECT_EQ(row("SELECT FISTUTAR, FISDURUMID FROM TBLFIS"), "4100,5|1");
     EXPECT_EQ(row("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT WHERE STOKID = 1"), "1|1");
-    EXPECT_EQ(user.messages().size(), 2);
+    EXPECT_EQ(lines->rowCount(), 1);
+    EXPECT_FALSE(child<QLabel>(form, "lblDurum")->isVisible());
+    EXPECT_EQ(user.messages().size(), 1);
 }
 
 TEST_F(FisKayit, ASaleOnAccountIsPickedPartlyPaidSavedAndEdited)

@@ -257,6 +257,18 @@ TEST_F(Fis, TheTotalInLiraMovesWithTheHeaderOnly)
     EXPECT_EQ(rowsLeft(), 0);
 }
 
+TEST_F(Fis, AVoucherRemovedForGoodTakesAlongTheRowsRemovedFromItOneByOne)
+{
+    FisInput input = twoLines(Satis);
+    pay(input, 0, TahOdmTuru::Kasa);
+    const int id = save(input);
+    removePayment(id, 0);
+    removeLine(id, 1);
+    run(binFis, live(id));
+    run(eraseFis, binned(id));
+    EXPECT_EQ(rowsLeft(), 0);
+}
+
 TEST_F(Fis, NeedsTheLiraToBePaidButNotToBeTakenBack)
 {
     FisInput input = twoLines(Satis);

@@ -38,6 +38,11 @@ private:
     void takeStok(const Record& item) override;
     void write(Transaction& tx) const override;
     void requireDeletable(Reader& db) const override { requireAcilisDeletable(db, kind_.ledger, loaded_); }
+    void requireCurrent(Reader& db) const override
+    {
+        if (!isNew())
+            requireAsLoaded(db, kind_.ledger, loaded_);
+    }
     void erase(Transaction& tx) const override { deleteAcilis(tx, kind_.ledger, loaded_); }
 
     const AcilisTuru& kind_;

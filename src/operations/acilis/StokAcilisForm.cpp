@@ -21,6 +21,11 @@ private:
     void takeStok(const Record& item) override;
     void write(Transaction& tx) const override;
     void requireDeletable(Reader& db) const override { requireStokAcilisDeletable(db, loaded_); }
+    void requireCurrent(Reader& db) const override
+    {
+        if (!isNew())
+            requireUnchanged(loaded_, loadStokAcilis(db, id()));
+    }
     void erase(Transaction& tx) const override { deleteStokAcilis(tx, loaded_); }
 
     StoredStokAcilis loaded_;

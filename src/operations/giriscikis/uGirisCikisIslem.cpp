@@ -104,6 +104,12 @@ void TfrmGirisCikisIslem::showStok(int stokId, int urunId, HesapBirim unit, Deci
     txtAdeti->setFocus();
 }
 
+void TfrmGirisCikisIslem::requireCurrent(Reader& db) const
+{
+    if (!isNew())
+        requireAsLoaded(db, kind_.ledger, loaded_);
+}
+
 GirisCikis TfrmGirisCikisIslem::readEditors() const
 {
     return {.type = kind_.type,

@@ -17,6 +17,7 @@ private:
     TfrmGirisCikisIslem(const GirisCikisKind& kind, const Page& page);
 
     void loadOperation() override;
+    void requireCurrent(Reader& db) const override;
     GirisCikis readEditors() const;
     void showStok(int stokId, int urunId, HesapBirim unit, Decimal adeti);
 

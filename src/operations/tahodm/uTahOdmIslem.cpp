@@ -116,6 +116,14 @@ void TfrmTahOdmIslem::showValues(const TahOdm& values)
     txtilgiliNot->setText(values.ilgiliNot);
 }
 
+void TfrmTahOdmIslem::requireCurrent(Reader& db) const
+{
+    if (isNew())
+        return;
+    requireAsLoaded(db, ledgers::cari, loaded_.account);
+    requireAsLoaded(db, loaded_.kind().money, loaded_.money);
+}
+
 TahOdm TfrmTahOdmIslem::readEditors() const
 {
     return {.type = kind_.type,

@@ -19,6 +19,7 @@ private:
 
     void buildContent();
     void loadOperation() override;
+    void requireCurrent(Reader& db) const override;
     void showValues(const TahOdm& values);
     TahOdm readEditors() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

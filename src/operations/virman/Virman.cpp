@@ -83,13 +83,6 @@ Record movementColumns(Reader& db, const Virman& virman, GCKod direction)
                          {"GCKODID", direction}});
 }
 
-void requireAsLoaded(Transaction& tx, const StoredVirman& loaded)
-{
-    loaded.requireBothRows();
-    for (const GCKod direction : {Cikis, Giris})
-        ::requireAsLoaded(tx, loaded.kind->ledger(direction), loaded.row(direction));
-}
-
 void onBothRows(Transaction& tx, const StoredVirman& loaded, void (*step)(Transaction&, const Ledger&, int))
 {
     requireAsLoaded(tx, loaded);
@@ -98,6 +91,13 @@ void onBothRows(Transaction& tx, const StoredVirman& loaded, void (*step)(Transa
 }
 
 } // namespace
+
+void requireAsLoaded(Reader& db, const StoredVirman& loaded)
+{
+    loaded.requireBothRows();
+    for (const GCKod direction : {Cikis, Giris})
+        ::requireAsLoaded(db, loaded.kind->ledger(direction), loaded.row(direction));
+}
 
 void StoredVirman::requireBothRows() const
 {

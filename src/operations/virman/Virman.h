@@ -44,6 +44,8 @@ void checkVirman(const Virman& virman);
 /// Returns the ID of the out row.
 int insertVirman(Transaction& tx, const Virman& virman);
 void updateVirman(Transaction& tx, const StoredVirman& loaded, const Virman& virman);
+/// Fails unless both rows are still, column for column, what a window has loaded.
+void requireAsLoaded(Reader& db, const StoredVirman& loaded);
 void binVirman(Transaction& tx, const StoredVirman& loaded);
 void restoreVirman(Transaction& tx, const StoredVirman& loaded);
 void eraseVirman(Transaction& tx, const StoredVirman& loaded);

@@ -152,6 +152,12 @@ void TfrmVirmanIslem::unitChanged()
     unlockOnly(unit == HesapBirim::Gram ? txtGrami : txtAdeti, {txtAdeti, txtGrami});
 }
 
+void TfrmVirmanIslem::requireCurrent(Reader& db) const
+{
+    if (!isNew())
+        requireAsLoaded(db, loaded_);
+}
+
 Virman TfrmVirmanIslem::readEditors() const
 {
     return {.kind = &kind_,

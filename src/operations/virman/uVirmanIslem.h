@@ -25,6 +25,7 @@ private:
     QWidget* layOut(const Side& side);
     QLayout* layOutAmounts();
     void loadOperation() override;
+    void requireCurrent(Reader& db) const override;
     void showSide(const Side& side);
     void unitChanged();
     Virman readEditors() const;

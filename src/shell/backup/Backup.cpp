@@ -30,6 +30,8 @@ void runNbackup(const ConnectionSettings& login, const QStringList& arguments, c
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ISC_USER", login.user);
     environment.insert("ISC_PASSWORD", login.password);
+    if (!login.host.isEmpty())
+        environment.insert("FIREBIRD", firebirdFolderForTools());
 
     QProcess tool;
     tool.setProcessEnvironment(environment);

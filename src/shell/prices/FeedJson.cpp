@@ -1,7 +1,5 @@
 #include "shell/prices/FeedJson.h"
 
-#include <cmath>
-
 Json parseJsonObject(const QByteArray& text)
 {
     // Far beyond any price list. Objects in document order are copied by recursion and searched member by member.
@@ -32,18 +30,20 @@ Error wrongShape(const QString& member)
     return Error(QString("API yanıtında \"%1\" alanı yok ya da beklenen türde değil.").arg(member));
 }
 
-std::optional<Decimal> jsonNumber(const Json& object, const char* name)
+Decimal JsonSayiOku(const Json& object, const char* name, const QString& whose)
 {
-    bool read = false;
-    const double number = JsonMetinOku(object, name).toDouble(&read);
-    if (!read || !std::isfinite(number))
-        return std::nullopt;
-    return Decimal::fromDouble(number);
-}
-
-Decimal JsonSayiOku(const Json& object, const char* name)
-{
-    return jsonNumber(object, name).value_or(Decimal());
+    const auto found = object.find(name);
+    std::optional<Decimal> price;
+    if (found != object.end() && found->is_number())
+        price = Decimal::fromDouble(found->get<double>());
+    // A comma makes a Turkish-written figure, which cannot be told apart from a point-written one: "4.100" may be 4,1
+    // or 4100. Whatever it were read as, it might not be the figure that was meant.
+    if (found != object.end() && found->is_string() && found->get<std::string>().find(',') == std::string::npos)
+        price = Decimal::parse(QString::fromStdString(found->get<std::string>()));
+    // Also a figure so small that it would be stored as 0.
+    if (!price || *price <= Decimal())
+        throw wrongShape(whose + u'.' + name);
+    return *price;
 }
 
 QString JsonMetinOku(const Json& object, const char* name)

@@ -16,9 +16,9 @@ const Json& jsonMember(const Json& object, const char* name, bool (Json::*isRigh
 /// The failure of an answer that lacks `member`, or holds it in another kind.
 Error wrongShape(const QString& member);
 
-/// A number, or a text with "." as its decimal separator; nothing for anything else and for a missing member.
-std::optional<Decimal> jsonNumber(const Json& object, const char* name);
-/// The same, with 0 for nothing.
-Decimal JsonSayiOku(const Json& object, const char* name);
+/// The price `name` of the item `whose`: a positive number, or a text of one with "." as its decimal separator.
+/// Anything else is no price, not one of 0, and throws the wrong-shape failure of "whose.name": the shop sells at what
+/// is stored.
+Decimal JsonSayiOku(const Json& object, const char* name, const QString& whose);
 /// Empty for a missing member.
 QString JsonMetinOku(const Json& object, const char* name);

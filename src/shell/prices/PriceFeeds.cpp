@@ -86,12 +86,9 @@ std::vector<ApiFiyat> haremPrices(const Json& data)
 {
     std::vector<ApiFiyat> prices;
     for (const Json& element : data) {
-        const auto number = [&](const char* name) {
-            return Decimal::fromDouble(jsonMember(element, name, &Json::is_number).get<double>());
-        };
         const QString symbol = requiredText(element, "symbol");
         if (std::ranges::any_of(haremMap, [&](const ApiEsleme& row) { return symbol == row.symbol; }))
-            prices.push_back({symbol, {}, number("bid"), number("ask")});
+            prices.push_back({symbol, {}, JsonSayiOku(element, "bid", symbol), JsonSayiOku(element, "ask", symbol)});
     }
     return prices;
 }
@@ -104,15 +101,9 @@ std::vector<ApiFiyat> truncgilPrices(const Json& answer)
             continue;
         const QString symbol = QString::fromUtf8(QByteArray::fromStdString(key).toUpper());
         const QString name = JsonMetinOku(member, "Name");
-        ApiFiyat& price = prices.emplace_back(ApiFiyat{symbol, name.isEmpty() ? symbol : name});
-        const auto read = [&](const char* field) {
-            const std::optional<Decimal> number = jsonNumber(member, field);
-            if (!number && price.unreadable.isEmpty())
-                price.unreadable = symbol + u'.' + field;
-            return number.value_or(Decimal());
-        };
-        price.alis = read("Buying");
-        price.satis = read("Selling");
+        // Every price is stored, so one that is none refuses the whole answer, whether a group gets it or not.
+        prices.push_back({symbol, name.isEmpty() ? symbol : name, JsonSayiOku(member, "Buying", symbol),
+                          JsonSayiOku(member, "Selling", symbol)});
     }
     if (prices.empty())
         throw Error("API yanıtında fiyat bulunamadı.");
@@ -126,13 +117,9 @@ std::vector<ApiFiyat> benimSitemPrices(const Json& answer)
     const Json& data = jsonMember(answer, "data", &Json::is_object);
     std::vector<ApiFiyat> prices;
     for (const Json& element : jsonMember(data, "data", &Json::is_array)) {
-        const auto price = [&](const char* name) {
-            if (!element.contains(name) || !element[name].is_number())
-                requiredText(element, name);
-            return JsonSayiOku(element, name);
-        };
-        prices.push_back({requiredText(element, "api_kod"), requiredText(element, "gorunen_kod"), price("toplam_alis"),
-                          price("toplam_satis")});
+        const QString symbol = requiredText(element, "api_kod");
+        prices.push_back({symbol, requiredText(element, "gorunen_kod"), JsonSayiOku(element, "toplam_alis", symbol),
+                          JsonSayiOku(element, "toplam_satis", symbol)});
     }
     return prices;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The clients of the three price services. Each reads its whole answer before it begins to write, so no station waits
-// on the network; whatever goes wrong is thrown, and leaves every price as it was.
+// on the network; whatever goes wrong is thrown, and leaves every price as it was. An answer is taken whole or not at
+// all: one price in it that is none refuses it, so that no group keeps an old price beside new ones unseen.
 
 #include "platform/Database.h"
 

@@ -1,9 +1,5 @@
 #include "shell/prices/PriceTables.h"
 
-#include "shell/prices/FeedJson.h"
-
-#include <map>
-
 namespace {
 
 /// Of several stored prices that match, the last of the answer counts.
@@ -17,17 +13,14 @@ void applyPrice(Transaction& tx, const QString& priceMatches, const QString& gro
 
 } // namespace
 
-std::vector<int> replacePrices(Transaction& tx, const std::vector<ApiFiyat>& prices)
+void replacePrices(Transaction& tx, const std::vector<ApiFiyat>& prices)
 {
     tx.execute({"DELETE FROM TBLAPIFIYAT"});
-    std::vector<int> ids;
     for (const ApiFiyat& price : prices) {
-        ids.push_back(tx.scalar({"INSERT INTO TBLAPIFIYAT (SYMBOL, NAME, ALISFIYAT, SATISFIYAT, TARIH) "
-                                 "VALUES (:S, :NM, :A, :SA, CURRENT_TIMESTAMP) RETURNING ID",
-                                 {{"S", price.symbol}, {"NM", price.name}, {"A", price.alis}, {"SA", price.satis}}})
-                          .toInt());
+        tx.execute({"INSERT INTO TBLAPIFIYAT (SYMBOL, NAME, ALISFIYAT, SATISFIYAT, TARIH) "
+                    "VALUES (:S, :NM, :A, :SA, CURRENT_TIMESTAMP)",
+                    {{"S", price.symbol}, {"NM", price.name}, {"A", price.alis}, {"SA", price.satis}}});
     }
-    return ids;
 }
 
 void applyBySymbol(Transaction& tx, std::span<const ApiEsleme> map)
@@ -40,26 +33,13 @@ void applyBySymbol(Transaction& tx, std::span<const ApiEsleme> map)
 
 void replaceAndApplyByMap(Transaction& tx, const std::vector<ApiFiyat>& prices, std::span<const ApiEsleme> map)
 {
-    const std::vector<int> ids = replacePrices(tx, prices);
-    std::map<int, QString> unreadable;
-    for (size_t i = 0; i < prices.size(); ++i) {
-        if (!prices[i].unreadable.isEmpty())
-            unreadable[ids[i]] = prices[i].unreadable;
-    }
+    replacePrices(tx, prices);
     tx.execute({"DELETE FROM TBLAPIFIYATMAP"});
     // To the collation "ı" is no form of "I", but it is to UPPER.
     const QString priceMatches = "SYMBOL = :S OR NAME = :NM", groupMatches = "UPPER(S.URUNGRUPADI) = :G";
     for (const ApiEsleme& row : map) {
         const Record parameters{{"S", row.symbol}, {"NM", row.name}, {"G", row.urunGrupAdi}};
         tx.execute({"INSERT INTO TBLAPIFIYATMAP (SYMBOL, NAME, URUNGRUPADI) VALUES (:S, :NM, :G)", parameters});
-        if (!unreadable.empty()) {
-            const Value given =
-                tx.scalar({"SELECT FIRST 1 ID FROM TBLAPIFIYAT WHERE (" + priceMatches +
-                               ") AND EXISTS (SELECT 1 FROM TBLSTOKURUN S WHERE " + groupMatches + ") ORDER BY ID DESC",
-                           parameters});
-            if (const auto found = unreadable.find(given.toInt()); found != unreadable.end())
-                throw wrongShape(found->second);
-        }
         applyPrice(tx, priceMatches, groupMatches, parameters);
     }
 }

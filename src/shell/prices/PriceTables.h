@@ -11,8 +11,6 @@ struct ApiFiyat {
     Value name;
     Decimal alis;
     Decimal satis;
-    /// The member of the answer that could not be read, if any. Such a price is stored, but no group may get it.
-    QString unreadable;
 };
 
 /// Which product group a service's price belongs to.
@@ -22,12 +20,11 @@ struct ApiEsleme {
     const char* urunGrupAdi;
 };
 
-/// Returns the IDs that the prices are stored under, in their order.
-std::vector<int> replacePrices(Transaction& tx, const std::vector<ApiFiyat>& prices);
+void replacePrices(Transaction& tx, const std::vector<ApiFiyat>& prices);
 /// Gives the stored prices to the product groups; symbols and group names are compared exactly.
 void applyBySymbol(Transaction& tx, std::span<const ApiEsleme> map);
 /// Stores `prices` in place of the last ones and `map` with them, and gives them to the product groups: a price matches
-/// by its symbol or its name, and a group in any letter case. Throws when a group would get an unreadable price.
+/// by its symbol or its name, and a group in any letter case.
 void replaceAndApplyByMap(Transaction& tx, const std::vector<ApiFiyat>& prices, std::span<const ApiEsleme> map);
 /// Sets the prices of all product groups to 0.
 void clearPrices(Transaction& tx);
