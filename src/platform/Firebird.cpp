@@ -97,7 +97,8 @@ DatabaseError explain(const FbException& exception)
         if (*at == isc_arg_gds)
             codes.push_back(at[1]);
     }
-    if (std::ranges::count(codes, isc_no_meta_update) > 0 && std::ranges::count(codes, isc_no_priv) > 0)
+    if (std::ranges::count(codes, isc_no_meta_update) > 0 &&
+        (std::ranges::count(codes, isc_no_priv) > 0 || std::ranges::count(codes, isc_dyn_no_priv) > 0))
         return DatabaseError(details, Cause::NoRightToAlter);
     for (const ISC_STATUS code : codes) {
         for (const Known& error : known) {

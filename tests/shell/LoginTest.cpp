@@ -208,7 +208,9 @@ TEST_F(Login, BooksOfANewerVersionAreRefusedWithWhatToDo)
     newer.session = {{layoutVariable, QString::number(layoutVersion() + 1)}};
     dm.db.open(newer);
     dm.db.write([](Transaction& tx) { tx.execute({"CREATE TABLE TBLSURUM (SURUM INTEGER NOT NULL)"}); });
-    dm.db.write([](Transaction& tx) { tx.insert("TBLSURUM", {{"SURUM", layoutVersion() + 1}}); });
+    dm.db.write([](Transaction& tx) {
+        tx.execute({"INSERT INTO TBLSURUM (SURUM) VALUES (:N)", {{"N", layoutVersion() + 1}}});
+    });
     dm.db.close();
     remember("", "TEST", 1);
     start();
@@ -230,6 +232,10 @@ TEST_F(Login, ATerminalThatMayNotChangeOlderBooksIsToldToOpenThemOnTheServerFirs
         for (const Record& table :
              tx.select({"SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"}).records())
             tx.execute({"GRANT ALL ON " + table["T"].toString() + " TO USER KASIYER"});
+        for (const Record& generator :
+             tx.select({"SELECT TRIM(RDB$GENERATOR_NAME) AS G FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"})
+                 .records())
+            tx.execute({"GRANT USAGE ON GENERATOR " + generator["G"].toString() + " TO USER KASIYER"});
     });
     dm.db.close();
     const ConnectionSettings server = dm.db.settings();
