@@ -111,22 +111,34 @@ QString kinds(std::initializer_list<IslemTipi> list)
 }
 
 /// An older version counted a register's or bank account's opening of a currency in whole pieces, whereas its balance
-/// took the kuruş; and a header left behind by an older version says nothing of its rows' counters. So every counter
-/// is counted again from the live rows that move it, as the posting moves it: each row rounded to the kuruş, and the
-/// pieces of a stock opening to whole pieces.
+/// took the kuruş. So the counters of every product group that such an opening moves, and of its stock items, are
+/// counted again from the live rows that move them, as the posting moves them: each row rounded to the kuruş, and the
+/// pieces of a stock opening to whole pieces. The other counters the older version kept as this one does, and counting
+/// them all again would keep the login of ten years of books waiting.
 void recountStock(Transaction& tx, Work&)
 {
     using enum IslemTipi;
+    QStringList opened;
+    for (const Record& row : tx.select({QString("SELECT URUNID FROM TBLKASAURUNHRKT WHERE ISLEMTIPIID = %1 UNION "
+                                                "SELECT URUNID FROM TBLBNKHSPURUNHRKT WHERE ISLEMTIPIID = %2")
+                                            .arg(int(KasaAcilis))
+                                            .arg(int(HesapAcilis))})
+                                 .records())
+        opened << QString::number(row["URUNID"].toInt());
+    if (opened.isEmpty())
+        return;
+    const QString groups = opened.join(", ");
     const Lira lira = Lira::named(tx);
     const QString effects =
         QString("SELECT h.STOKID, h.URUNID, h.HESAPBIRIMID AS UNIT, IIF(f.FISTIPIID IN (%1), 1, 0) AS ISIN, "
                 "IIF(f.FISTIPIID IN (%2), -1, 1) * IIF(h.HESAPBIRIMID = %3, h.GRAMI, h.ADETI) AS AMOUNT, "
                 "IIF(f.FISTIPIID = %4 AND h.HESAPBIRIMID = %5, 1, 0) AS WHOLE "
                 "FROM TBLFISHRKT h JOIN TBLFIS f ON f.ID = h.FISID WHERE h.SILINDIID = 0 AND f.FISDURUMID <> %6 "
+                "AND h.URUNID IN (%13) "
                 "UNION ALL "
                 "SELECT %7, %8, %5, IIF(f.FISTIPIID IN (%9), 1, 0), p.TUTAR, 0 FROM TBLFISTAHODM p "
                 "JOIN TBLFIS f ON f.ID = p.FISID WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN %10 AND %11 AND "
-                "f.FISDURUMID <> %6 AND f.FISTIPIID IN (%12)")
+                "f.FISDURUMID <> %6 AND f.FISTIPIID IN (%12) AND %8 IN (%13)")
             .arg(kinds({Alis, SatistanIade, EmanetGiris, EmanetGirisIade, StokAcilis, NakitAlis}),
                  kinds({EmanetGirisIade, EmanetCikisIade}), QString::number(int(HesapBirim::Gram)),
                  QString::number(int(StokAcilis)), QString::number(int(HesapBirim::Adet)),
@@ -134,16 +146,17 @@ void recountStock(Transaction& tx, Work&)
                  kinds({AlistanIade, Satis, NakitSatis}))
             .arg(int(FisTahsilat))
             .arg(int(FisKartOdeme))
-            .arg(kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}));
+            .arg(kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}), groups);
     const QString money = "UNION ALL SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (%1), HESAPBIRIMID, %2), "
                           "IIF(ISLEMTIPIID IN (%3), 0, 1), GIRISMIKTAR + CIKISMIKTAR, 0 FROM %4 "
-                          "WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) ";
+                          "WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) AND URUNID IN (%6) ";
     QString all = effects;
     for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
         all += money.arg(kinds({KasaAcilis, HesapAcilis}), QString::number(int(HesapBirim::Adet)),
                          kinds({KasaCikis, KasaOdeme, HesapCikis, GidenEft, KartOdeme}), ledger->movementTable,
                          kinds({KasaGiris, KasaCikis, KasaTahsilat, KasaOdeme, KasaAcilis, HesapGiris, HesapCikis,
-                                GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}));
+                                GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}),
+                         groups);
     }
     const QString rounded = "SELECT STOKID, URUNID, UNIT, ISIN, CASE WHEN WHOLE = 0 THEN ROUND(AMOUNT, 2) "
                             "WHEN ABS(AMOUNT - TRUNC(AMOUNT)) = 0.5 THEN 2 * ROUND(AMOUNT / 2, 0) "
@@ -160,10 +173,10 @@ void recountStock(Transaction& tx, Work&)
             (row["ISIN"].toBool() ? in : out) += row["AMOUNT"].toDecimal();
         }
     }
-    for (const QString table : {"TBLSTOK", "TBLSTOKURUN"}) {
-        for (const Record& stored : tx.select({"SELECT ID, GRAMGIRIS, GRAMCIKIS, GRAMKALAN, ADETGIRIS, ADETCIKIS, "
-                                               "ADETKALAN FROM " +
-                                               table})
+    for (const auto& [table, group] : {std::pair("TBLSTOK", "URUNID"), std::pair("TBLSTOKURUN", "ID")}) {
+        for (const Record& stored : tx.select({QString("SELECT ID, GRAMGIRIS, GRAMCIKIS, GRAMKALAN, ADETGIRIS, "
+                                                       "ADETCIKIS, ADETKALAN FROM %1 WHERE %2 IN (%3)")
+                                                   .arg(table, group, groups)})
                                         .records()) {
             Record changed;
             for (const auto& [unit, name] :
