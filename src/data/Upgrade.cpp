@@ -55,6 +55,21 @@ void refuseOlderPrograms(Transaction& tx)
                     .arg(layoutVariable)});
 }
 
+/// A station attached before the books refused older programs keeps the trigger unseen until it attaches again, so
+/// none may be attached while the rows are put right. Monitoring shows every attachment, with its context variables,
+/// to the user who may change the tables; its picture is taken anew in each transaction.
+void requireNoOlderStation(Transaction& tx)
+{
+    if (tx.scalar({"SELECT COUNT(*) FROM MON$ATTACHMENTS a WHERE a.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                   "a.MON$SYSTEM_FLAG = 0 AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES v WHERE "
+                   "v.MON$ATTACHMENT_ID = a.MON$ATTACHMENT_ID AND v.MON$VARIABLE_NAME = :NAME)",
+                   {{"NAME", layoutVariable}}})
+            .toInt() > 0)
+        throw Refusal("Bu veritabanı başka bir bilgisayarda programın önceki bir sürümüyle ya da başka bir programla "
+                      "açık. Veritabanının güncellenebilmesi için önce orada programı kapatınız, sonra tekrar "
+                      "deneyiniz.");
+}
+
 /// Older books stored "Karı Sıfırla" as a profit of 0 and no flag: a header that earns nothing while its lines earn
 /// was zeroed by the staff.
 void keepZeroedProfits(Transaction& tx, Work&)
@@ -288,6 +303,8 @@ QStringList upgradeBooks(Connection& db, const Upgrader& upgrader)
             db.write([&](Transaction& tx) {
                 if (storedVersion(tx) >= number)
                     return;
+                if (number > 1)
+                    requireNoOlderStation(tx);
                 if (step.rows)
                     step.rows(tx, work);
                 tx.execute({"UPDATE TBLSURUM SET SURUM = :N", {{"N", number}}});

@@ -342,7 +342,6 @@ TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightAndKeepWhatTheStaffChose
 
 TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefusesNewerBooks)
 {
-    upgradeBooks(dm.db, {settleEveryFis});
     const auto station = [&](std::optional<int> version) {
         ConnectionSettings settings = dm.db.settings();
         settings.session.clear();
@@ -353,6 +352,13 @@ TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefuses
         return other;
     };
     const auto note = [](Transaction& tx) { tx.insert("TBLNOTLAR", {{"BASNOTU", "eski program"}}); };
+    // One that was at work before the books refused it keeps them from being upgraded until it closes.
+    auto atWork = station({});
+    EXPECT_THAT(
+        [&] { upgradeBooks(dm.db, {settleEveryFis}); },
+        testing::ThrowsMessage<Refusal>(testing::HasSubstr("önceki bir sürümüyle ya da başka bir programla açık")));
+    atWork.reset();
+    upgradeBooks(dm.db, {settleEveryFis});
     for (const std::optional<int> older : {std::optional<int>(), std::optional(layoutVersion() - 1)}) {
         const auto program = station(older);
         EXPECT_EQ(program->scalar({"SELECT COUNT(*) FROM TBLFIS"}), 0);
@@ -362,11 +368,11 @@ TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefuses
         EXPECT_NO_THROW(program->write([](Transaction& tx) { tx.select({"SELECT * FROM TBLFIS"}); }));
     }
     EXPECT_NO_THROW(station(layoutVersion())->write(note));
+    EXPECT_EQ(count("TBLNOTLAR"), 1);
 
     station(layoutVersion() + 1)->write([](Transaction& tx) { tx.execute({"UPDATE TBLSURUM SET SURUM = SURUM + 1"}); });
     EXPECT_THAT([&] { upgradeBooks(dm.db, {settleEveryFis}); },
                 testing::ThrowsMessage<Refusal>(testing::HasSubstr("daha yeni bir sürümüyle açılmıştır")));
-    EXPECT_EQ(count("TBLNOTLAR"), 1);
 }
 
 } // namespace
