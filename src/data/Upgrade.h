@@ -26,7 +26,8 @@ struct Upgrader {
 /// first and are harmless to make again; so an opening that is killed or fails at any statement is finished by the
 /// next one. Stations upgrade one after another: a step begins by checking, under the lock of every write, that no
 /// other station has done it.
-/// Throws a Refusal for books of a newer version, and for a user who may not change the tables of older books.
+/// Throws a Refusal for books of a newer version, for a user who may not change the tables of older books, while an
+/// older program is attached to them, and when another station's upgrade holds them for longer than a write waits.
 /// Returns what was left for a person to decide, when this call has finished the step that finds it.
 QStringList upgradeBooks(Connection& db, const Upgrader& upgrader);
 
