@@ -108,6 +108,7 @@ TEST_F(Upgrade, KilledAtAnyMomentIsFinishedByTheNextOpening)
 {
     std::mt19937 dice(qEnvironmentVariable("ZIRKANO_SEED", "1").toUInt());
     const int kills = sized(6, 40);
+    int struck = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         dm.db.close();
         Station station({ProgramYolu(), booksFile, "upgrade"});
@@ -115,14 +116,17 @@ TEST_F(Upgrade, KilledAtAnyMomentIsFinishedByTheNextOpening)
         const int step = kill * layoutVersion() / kills;
         for (QString line; !(line = station.nextLine()).startsWith(QString("step %1 ").arg(step));)
             ASSERT_TRUE(line.startsWith("step")) << line.toStdString();
-        QThread::usleep(std::uniform_int_distribution(0, 150'000)(dice));
+        QThread::usleep(std::uniform_int_distribution(0, 60'000)(dice));
         station.kill();
         station.waitForFinished();
+        struck += !station.readAll().contains("upgraded");
         reopen();
         upgrade();
         expectUpgraded(QString("a kill after step %1").arg(step));
         startAgain();
     }
+    report(QString("%1 of %2 kills struck before the upgrade had ended").arg(struck).arg(kills));
+    EXPECT_GE(struck, kills / 2);
 }
 
 TEST_F(Upgrade, TwoStationsAtOnceWaitForEachOther)
