@@ -160,6 +160,18 @@ int liraGroupId(Reader& db)
     return db.scalar(QryStokUrunAdiBul(liraName)).toInt();
 }
 
+Lira Lira::named(Reader& db)
+{
+    const auto first = [&](const QString& table, const QString& column) {
+        return db
+            .scalar({QString("SELECT FIRST 1 ID FROM %1 WHERE %2 = :NAME ORDER BY AKTIFPASIFID DESC, ID")
+                         .arg(table, column),
+                     {{"NAME", liraName}}})
+            .toInt();
+    };
+    return {first("TBLSTOKURUN", "URUNGRUPADI"), first("TBLSTOK", "STOKADI")};
+}
+
 Lira Lira::find(Reader& db)
 {
     const Lira lira{liraGroupId(db), db.scalar(QryStokAdiBul(liraName)).toInt()};

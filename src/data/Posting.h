@@ -62,6 +62,8 @@ struct Lira {
 
     /// Throws when either is missing or passive.
     static Lira find(Reader& db);
+    /// The active ones, or else passive ones, which may have been posted before they were made passive; 0 for none.
+    static Lira named(Reader& db);
     StockEffect effect(GCKod counter, Decimal amount) const
     {
         return {urunId, stokId, HesapBirim::Adet, counter, amount};

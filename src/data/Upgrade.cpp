@@ -1,8 +1,16 @@
 #include "data/Upgrade.h"
 
 #include "data/Posting.h"
+#include "data/Refusal.h"
+
+#include <QDateTime>
 
 namespace {
+
+bool hasTable(Reader& db, const QString& table)
+{
+    return db.exists({"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T", {{"T", table}}});
+}
 
 bool hasColumn(Reader& db, const QString& table, const QString& column)
 {
@@ -10,80 +18,308 @@ bool hasColumn(Reader& db, const QString& table, const QString& column)
                       {{"T", table}, {"C", column}}});
 }
 
+int storedVersion(Reader& db)
+{
+    return hasTable(db, "TBLSURUM") ? db.scalar({"SELECT MAX(SURUM) FROM TBLSURUM"}).toInt() : 0;
+}
+
+struct Work {
+    const Upgrader& upgrader;
+    QStringList undecided;
+};
+
+/// Harmless to run again: a column that is there is left alone.
+void addColumn(Transaction& tx, const QString& table, const QString& column, const QString& type)
+{
+    if (!hasColumn(tx, table, column))
+        tx.execute({QString("ALTER TABLE %1 ADD %2 %3").arg(table, column, type)});
+}
+
+/// A program that checks no version would write the faults that the steps below put right into upgraded books, so
+/// the books refuse every commit that has changed rows unless its attachment names this version or a later one.
+/// Reading stays open to every tool.
+void refuseOlderPrograms(Transaction& tx)
+{
+    tx.execute({"CREATE OR ALTER EXCEPTION ESKISURUM 'Bu veritabanı programın yeni bir sürümüyle güncellenmiştir. "
+                "Kayıt yapabilmek için bu bilgisayardaki programı da güncelleyiniz.'"});
+    tx.execute({QString("CREATE OR ALTER TRIGGER TBLSURUM_ESKISURUM ACTIVE ON TRANSACTION COMMIT POSITION 0 AS "
+                        "BEGIN "
+                        "  IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '%1') AS INTEGER), 0) < "
+                        "      (SELECT MAX(SURUM) FROM TBLSURUM) "
+                        "      AND EXISTS (SELECT 1 FROM MON$TRANSACTIONS t "
+                        "                  JOIN MON$RECORD_STATS s ON s.MON$STAT_ID = t.MON$STAT_ID "
+                        "                  WHERE t.MON$TRANSACTION_ID = CURRENT_TRANSACTION AND "
+                        "                  s.MON$RECORD_INSERTS + s.MON$RECORD_UPDATES + s.MON$RECORD_DELETES > 0)) "
+                        "  THEN EXCEPTION ESKISURUM; "
+                        "END")
+                    .arg(layoutVariable)});
+}
+
+/// A station attached before the books refused older programs keeps the trigger unseen until it attaches again, so
+/// none may be attached while the rows are put right. Monitoring shows every attachment, with its context variables,
+/// to the user who may change the tables; its picture is taken anew in each transaction.
+void requireNoOlderStation(Transaction& tx)
+{
+    if (tx.scalar({"SELECT COUNT(*) FROM MON$ATTACHMENTS a WHERE a.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                   "a.MON$SYSTEM_FLAG = 0 AND NOT EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES v WHERE "
+                   "v.MON$ATTACHMENT_ID = a.MON$ATTACHMENT_ID AND v.MON$VARIABLE_NAME = :NAME)",
+                   {{"NAME", layoutVariable}}})
+            .toInt() > 0)
+        throw Refusal("Bu veritabanı başka bir bilgisayarda programın önceki bir sürümüyle ya da başka bir programla "
+                      "açık. Veritabanının güncellenebilmesi için önce orada programı kapatınız, sonra tekrar "
+                      "deneyiniz.");
+}
+
+/// Older books stored "Karı Sıfırla" as a profit of 0 and no flag: a header that earns nothing while its lines earn
+/// was zeroed by the staff.
+void keepZeroedProfits(Transaction& tx, Work&)
+{
+    tx.execute({"UPDATE TBLFIS f SET f.KARSIFIRID = 1 WHERE f.KARSIFIRID = 0 AND f.KAZANCTUTAR = 0 AND "
+                "f.FISTIPIID <> :OPENING AND (SELECT ROUND(SUM(CAST(h.KAZANCTUTAR AS NUMERIC(18, 4))), 4) FROM "
+                "TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID = 0) <> 0",
+                {{"OPENING", int(FisTipi::StokAcilis)}}});
+}
+
 /// Before the column existed, every binned row of a live voucher had gone to the bin on its own.
 void markRowsBinnedAlone(Transaction& tx, const QString& table)
 {
     tx.execute({"UPDATE " + table +
-                " r SET r.AYRISILINDIID = 1 WHERE r.SILINDIID = 1 AND EXISTS (SELECT 1 FROM TBLFIS f WHERE f.ID = "
-                "r.FISID AND f.SILINDIID = 0)"});
+                " r SET r.AYRISILINDIID = 1 WHERE r.SILINDIID = 1 AND r.AYRISILINDIID = 0 AND EXISTS (SELECT 1 FROM "
+                "TBLFIS f WHERE f.ID = r.FISID AND f.SILINDIID = 0)"});
 }
-
-/// Columns that the template has and older books lack, in the order in which they were added, with what puts the
-/// existing rows right.
-constexpr struct {
-    const char* table;
-    const char* column;
-    const char* type;
-    void (*fill)(Transaction& tx, const QString& table) = nullptr;
-} addedColumns[] = {
-    // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
-    {"TBLFIS", "KARSIFIRID", "DZERO"},
-    // A row that went to the recycle bin on its own, and not with its voucher.
-    {"TBLFISHRKT", "AYRISILINDIID", "DZERO", markRowsBinnedAlone},
-    {"TBLFISTAHODM", "AYRISILINDIID", "DZERO", markRowsBinnedAlone},
-};
 
 /// A voucher's payment for gold once opened a register's or bank account's lira row in grams, and every lira transfer
 /// with another owner was then refused.
-void countLiraInPieces(Connection& db)
+void countLiraInPieces(Transaction& tx, Work&)
 {
-    const int lira = liraGroupId(db);
+    const Record parameters{{"LIRA", liraGroupId(tx)}, {"PIECES", int(HesapBirim::Adet)}};
     for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
-        const QString inGrams = QString("FROM %1 WHERE URUNID = :LIRA AND HESAPBIRIMID <> 2").arg(ledger->balanceTable);
-        if (!db.exists({"SELECT FIRST 1 1 " + inGrams, {{"LIRA", lira}}}))
-            continue;
-        db.write([&](Transaction& tx) {
-            tx.execute({QString("UPDATE %1 SET HESAPBIRIMID = 2 WHERE HESAPBIRIMID <> 2 AND %2 IN (SELECT ID %3)")
-                            .arg(ledger->movementTable, ledger->balanceColumn, inGrams),
-                        {{"LIRA", lira}}});
-            tx.execute({"UPDATE " + QString(ledger->balanceTable) +
-                            " SET HESAPBIRIMID = 2 WHERE URUNID = :LIRA AND HESAPBIRIMID <> 2",
-                        {{"LIRA", lira}}});
-        });
+        const QString inGrams =
+            QString("FROM %1 WHERE URUNID = :LIRA AND HESAPBIRIMID <> :PIECES").arg(ledger->balanceTable);
+        tx.execute(
+            {QString("UPDATE %1 SET HESAPBIRIMID = :PIECES WHERE HESAPBIRIMID <> :PIECES AND %2 IN (SELECT ID %3)")
+                 .arg(ledger->movementTable, ledger->balanceColumn, inGrams),
+             parameters});
+        tx.execute({QString("UPDATE %1 SET HESAPBIRIMID = :PIECES WHERE URUNID = :LIRA AND HESAPBIRIMID <> :PIECES")
+                        .arg(ledger->balanceTable),
+                    parameters});
     }
 }
 
 /// An older version filed a collection's account movement, and a voucher payment's money movement, under another
 /// product group than the balance row that it moves.
-void fileMovementsUnderTheirBalanceRows(Connection& db)
+void fileMovementsUnderTheirBalanceRows(Transaction& tx, Work&)
 {
-    db.write([&](Transaction& tx) {
-        for (const Ledger* ledger : {&ledgers::cari, &ledgers::kasa, &ledgers::bnkHsp}) {
-            tx.execute({QString("UPDATE %1 m SET m.URUNID = (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3) WHERE "
-                                "m.URUNID <> (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3)")
-                            .arg(ledger->movementTable, ledger->balanceTable, ledger->balanceColumn)});
+    for (const Ledger* ledger : {&ledgers::cari, &ledgers::kasa, &ledgers::bnkHsp}) {
+        tx.execute({QString("UPDATE %1 m SET m.URUNID = (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3) WHERE "
+                            "m.URUNID <> (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3)")
+                        .arg(ledger->movementTable, ledger->balanceTable, ledger->balanceColumn)});
+    }
+}
+
+QString kinds(std::initializer_list<IslemTipi> list)
+{
+    QStringList numbers;
+    for (const IslemTipi kind : list)
+        numbers << QString::number(int(kind));
+    return numbers.join(", ");
+}
+
+/// An older version counted a register's or bank account's opening of a currency in whole pieces, whereas its balance
+/// took the kuruş. So the counters of every product group that such an opening moves, and of its stock items, are
+/// counted again from the live rows that move them, as the posting moves them: each row rounded to the kuruş, and the
+/// pieces of a stock opening to whole pieces. The other counters the older version kept as this one does, and counting
+/// them all again would keep the login of ten years of books waiting.
+void recountStock(Transaction& tx, Work&)
+{
+    using enum IslemTipi;
+    QStringList opened;
+    for (const Record& row : tx.select({QString("SELECT URUNID FROM TBLKASAURUNHRKT WHERE ISLEMTIPIID = %1 UNION "
+                                                "SELECT URUNID FROM TBLBNKHSPURUNHRKT WHERE ISLEMTIPIID = %2")
+                                            .arg(int(KasaAcilis))
+                                            .arg(int(HesapAcilis))})
+                                 .records())
+        opened << QString::number(row["URUNID"].toInt());
+    if (opened.isEmpty())
+        return;
+    const QString groups = opened.join(", ");
+    const Lira lira = Lira::named(tx);
+    const QString effects =
+        QString("SELECT h.STOKID, h.URUNID, h.HESAPBIRIMID AS UNIT, IIF(f.FISTIPIID IN (%1), 1, 0) AS ISIN, "
+                "IIF(f.FISTIPIID IN (%2), -1, 1) * IIF(h.HESAPBIRIMID = %3, h.GRAMI, h.ADETI) AS AMOUNT, "
+                "IIF(f.FISTIPIID = %4 AND h.HESAPBIRIMID = %5, 1, 0) AS WHOLE "
+                "FROM TBLFISHRKT h JOIN TBLFIS f ON f.ID = h.FISID WHERE h.SILINDIID = 0 AND f.FISDURUMID <> %6 "
+                "AND h.URUNID IN (%13) "
+                "UNION ALL "
+                "SELECT %7, %8, %5, IIF(f.FISTIPIID IN (%9), 1, 0), p.TUTAR, 0 FROM TBLFISTAHODM p "
+                "JOIN TBLFIS f ON f.ID = p.FISID WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN %10 AND %11 AND "
+                "f.FISDURUMID <> %6 AND f.FISTIPIID IN (%12) AND %8 IN (%13)")
+            .arg(kinds({Alis, SatistanIade, EmanetGiris, EmanetGirisIade, StokAcilis, NakitAlis}),
+                 kinds({EmanetGirisIade, EmanetCikisIade}), QString::number(int(HesapBirim::Gram)),
+                 QString::number(int(StokAcilis)), QString::number(int(HesapBirim::Adet)),
+                 QString::number(int(FisDurum::Beklemede)), QString::number(lira.stokId), QString::number(lira.urunId),
+                 kinds({AlistanIade, Satis, NakitSatis}))
+            .arg(int(FisTahsilat))
+            .arg(int(FisKartOdeme))
+            .arg(kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}), groups);
+    const QString money = "UNION ALL SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (%1), HESAPBIRIMID, %2), "
+                          "IIF(ISLEMTIPIID IN (%3), 0, 1), GIRISMIKTAR + CIKISMIKTAR, 0 FROM %4 "
+                          "WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) AND URUNID IN (%6) ";
+    QString all = effects;
+    for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
+        all += money.arg(kinds({KasaAcilis, HesapAcilis}), QString::number(int(HesapBirim::Adet)),
+                         kinds({KasaCikis, KasaOdeme, HesapCikis, GidenEft, KartOdeme}), ledger->movementTable,
+                         kinds({KasaGiris, KasaCikis, KasaTahsilat, KasaOdeme, KasaAcilis, HesapGiris, HesapCikis,
+                                GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}),
+                         groups);
+    }
+    const QString rounded = "SELECT STOKID, URUNID, UNIT, ISIN, CASE WHEN WHOLE = 0 THEN ROUND(AMOUNT, 2) "
+                            "WHEN ABS(AMOUNT - TRUNC(AMOUNT)) = 0.5 THEN 2 * ROUND(AMOUNT / 2, 0) "
+                            "ELSE ROUND(AMOUNT, 0) END AS AMOUNT FROM (SELECT STOKID, URUNID, UNIT, ISIN, WHOLE, "
+                            "CAST(AMOUNT AS NUMERIC(18, 4)) AS AMOUNT FROM (" +
+                            all + "))";
+    // For each table, ID and unit: what comes in and what goes out.
+    std::map<std::tuple<QString, int, int>, std::pair<Decimal, Decimal>> counted;
+    for (const Record& row : tx.select({"SELECT STOKID, URUNID, UNIT, ISIN, SUM(AMOUNT) AS AMOUNT FROM (" + rounded +
+                                        ") GROUP BY 1, 2, 3, 4"})
+                                 .records()) {
+        for (const auto& [table, id] : {std::pair("TBLSTOK", row["STOKID"]), std::pair("TBLSTOKURUN", row["URUNID"])}) {
+            auto& [in, out] = counted[{table, id.toInt(), row["UNIT"].toInt()}];
+            (row["ISIN"].toBool() ? in : out) += row["AMOUNT"].toDecimal();
         }
+    }
+    for (const auto& [table, group] : {std::pair("TBLSTOK", "URUNID"), std::pair("TBLSTOKURUN", "ID")}) {
+        for (const Record& stored : tx.select({QString("SELECT ID, GRAMGIRIS, GRAMCIKIS, GRAMKALAN, ADETGIRIS, "
+                                                       "ADETCIKIS, ADETKALAN FROM %1 WHERE %2 IN (%3)")
+                                                   .arg(table, group, groups)})
+                                        .records()) {
+            Record changed;
+            for (const auto& [unit, name] :
+                 {std::pair(HesapBirim::Gram, "GRAM"), std::pair(HesapBirim::Adet, "ADET")}) {
+                const auto found = counted.find({table, stored["ID"].toInt(), int(unit)});
+                const auto [in, out] = found == counted.end() ? std::pair<Decimal, Decimal>() : found->second;
+                const std::pair<QString, Decimal> columns[] = {{"GIRIS", in}, {"CIKIS", out}, {"KALAN", in - out}};
+                for (const auto& [column, value] : columns) {
+                    const std::string full = (name + column).toStdString();
+                    if (stored[full].toDecimal() != value)
+                        changed.set(full, value);
+                }
+            }
+            if (!changed.isEmpty())
+                tx.update(table, stored["ID"].toInt(), changed);
+        }
+    }
+}
+
+/// What is left to decide is kept as notes, which the manager finds under Notlar.
+void settleVouchers(Transaction& tx, Work& work)
+{
+    work.undecided = work.upgrader.settleVouchers(tx);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& line : std::as_const(work.undecided)) {
+        tx.insert("TBLNOTLAR", {{"UNVANSIRKET", upgradeNoteTitle},
+                                {"BASTARIH", now.date()},
+                                {"BASSAAT", QTime(now.time().hour(), now.time().minute())},
+                                {"BASNOTU", line.left(200)}});
+    }
+}
+
+/// The steps in their order: step N brings the books to version N. A step's `layout` changes the tables, commits on
+/// its own, since a table's new column can be written only once it is committed, and must be harmless to make again;
+/// its `rows` commit together with the move to its number.
+const struct Step {
+    void (*layout)(Transaction& tx);
+    void (*rows)(Transaction& tx, Work& work);
+} steps[] = {
+    {refuseOlderPrograms, nullptr},
+    // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
+    {[](Transaction& tx) { addColumn(tx, "TBLFIS", "KARSIFIRID", "DZERO"); }, keepZeroedProfits},
+    // A row that went to the recycle bin on its own, and not with its voucher.
+    {[](Transaction& tx) { addColumn(tx, "TBLFISHRKT", "AYRISILINDIID", "DZERO"); },
+     [](Transaction& tx, Work&) { markRowsBinnedAlone(tx, "TBLFISHRKT"); }},
+    {[](Transaction& tx) { addColumn(tx, "TBLFISTAHODM", "AYRISILINDIID", "DZERO"); },
+     [](Transaction& tx, Work&) { markRowsBinnedAlone(tx, "TBLFISTAHODM"); }},
+    {nullptr, countLiraInPieces},
+    {nullptr, fileMovementsUnderTheirBalanceRows},
+    {nullptr, settleVouchers},
+    {nullptr, recountStock},
+};
+
+/// The version holder itself, which the first step needs.
+void addVersionTable(Connection& db)
+{
+    if (!hasTable(db, "TBLSURUM")) {
+        db.write([](Transaction& tx) {
+            if (hasTable(tx, "TBLSURUM"))
+                return;
+            tx.execute({"CREATE TABLE TBLSURUM (SURUM INTEGER NOT NULL)"});
+            // Every station reads it, whatever it was granted.
+            tx.execute({"GRANT SELECT ON TBLSURUM TO PUBLIC"});
+        });
+        db.forgetPrepared();
+    }
+    db.write([](Transaction& tx) {
+        if (!tx.exists({"SELECT 1 FROM TBLSURUM"}))
+            tx.execute({"INSERT INTO TBLSURUM (SURUM) VALUES (0)"});
     });
 }
 
 } // namespace
 
-bool upgradeBooks(Connection& db)
+int layoutVersion()
 {
-    bool older = false;
-    for (const auto& added : addedColumns) {
-        if (hasColumn(db, added.table, added.column))
-            continue;
-        db.write([&](Transaction& tx) {
-            tx.execute({QString("ALTER TABLE %1 ADD %2 %3").arg(added.table, added.column, added.type)});
-        });
-        // A table's new column can be written only once it is committed.
-        if (added.fill)
-            db.write([&](Transaction& tx) { added.fill(tx, added.table); });
-        older = true;
+    return int(std::size(steps));
+}
+
+QStringList upgradeBooks(Connection& db, const Upgrader& upgrader)
+{
+    const int latest = layoutVersion();
+    const int found = storedVersion(db);
+    if (found > latest)
+        throw Refusal(QString("Bu veritabanı programın daha yeni bir sürümüyle açılmıştır (veritabanı sürümü %1, "
+                              "programınki %2). Programı güncelleyiniz.")
+                          .arg(found)
+                          .arg(latest));
+    if (found == latest)
+        return {};
+    const auto progress = [&](int done) {
+        if (upgrader.progress)
+            upgrader.progress(done, latest);
+    };
+    Work work{upgrader, {}};
+    try {
+        progress(found);
+        addVersionTable(db);
+        for (int number = found + 1; number <= latest; ++number) {
+            const Step& step = steps[number - 1];
+            if (step.layout) {
+                db.write([&](Transaction& tx) {
+                    if (storedVersion(tx) < number)
+                        step.layout(tx);
+                });
+                // Another station may have changed the tables, too.
+                db.forgetPrepared();
+            }
+            db.write([&](Transaction& tx) {
+                if (storedVersion(tx) >= number)
+                    return;
+                if (number > 1)
+                    requireNoOlderStation(tx);
+                if (step.rows)
+                    step.rows(tx, work);
+                tx.execute({"UPDATE TBLSURUM SET SURUM = :N", {{"N", number}}});
+            });
+            progress(number);
+        }
+    } catch (const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::NoRightToAlter)
+            throw Refusal(
+                "Bu veritabanını programın önceki bir sürümü yazmıştır ve önce güncellenmesi gerekir; bu "
+                "bilgisayarın veritabanı kullanıcısının buna yetkisi yoktur. Veritabanını önce, veritabanının "
+                "bulunduğu bilgisayardaki programla açınız.");
+        if (error.cause == DatabaseError::Cause::Busy)
+            throw Refusal("Veritabanı başka bir bilgisayarda güncelleniyor. Biraz sonra tekrar deneyiniz.");
+        throw;
     }
-    countLiraInPieces(db);
-    if (older)
-        fileMovementsUnderTheirBalanceRows(db);
-    return older;
+    return work.undecided;
 }

@@ -1,4 +1,5 @@
-/* The template database, from which every set of books is copied. The program never alters a table.
+/* The template database, from which every set of books is copied. Only the upgrade of older books
+   (data/Upgrade.cpp) alters a table.
    Texts are UTF8 and compare without regard to case or accents. References are plain integers. */
 
 CREATE DOMAIN DKEY AS INTEGER NOT NULL;

@@ -1,5 +1,7 @@
 #include "data/uDm.h"
 
+#include "data/Upgrade.h"
+
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -29,6 +31,7 @@ void TDM::connectTo(const QString& fileName, const QString& serverIp)
         settings.password = ini.read("Database", "Password");
     settings.host = serverIp.isEmpty() && !settings.password.isEmpty() ? "localhost" : serverIp;
     settings.file = dataFolder() + fileName;
+    settings.session = {{layoutVariable, QString::number(layoutVersion())}};
     db.open(settings);
 }
 

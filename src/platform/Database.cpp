@@ -164,7 +164,7 @@ void Connection::open(const ConnectionSettings& settings)
 {
     close();
     settings_ = settings;
-    attachment_ = std::make_shared<Attachment>(settings_);
+    attach();
     open_ = true;
 }
 
@@ -181,8 +181,26 @@ Attachment& Connection::attachment()
     if (!open_)
         throw DatabaseError("Veritabanı bağlantısı açık değil.");
     if (!attachment_ || attachment_->isLost())
-        attachment_ = std::make_shared<Attachment>(settings_);
+        attach();
     return *attachment_;
+}
+
+void Connection::attach()
+{
+    attachment_ = std::make_shared<Attachment>(settings_);
+    for (const auto& [name, value] : settings_.session) {
+        const Query set{
+            "SELECT RDB$SET_CONTEXT('USER_SESSION', CAST(:NAME AS VARCHAR(80)), CAST(:VALUE AS VARCHAR(255))) "
+            "FROM RDB$DATABASE",
+            {{"NAME", name}, {"VALUE", value}}};
+        fetchRows(Cursor(std::make_unique<Statement>(attachment_->reading(), set.sql), set), 1);
+    }
+}
+
+void Connection::forgetPrepared()
+{
+    if (attachment_)
+        attachment_->forgetPrepared();
 }
 
 bool Connection::recoverFrom(const DatabaseError& error)

@@ -15,7 +15,14 @@ class TransactionHandle;
 
 class DatabaseError : public Error {
 public:
-    enum class Cause { Other, ConnectionLost };
+    enum class Cause {
+        Other,
+        ConnectionLost,
+        /// Another station's write held the lock for longer than a write waits.
+        Busy,
+        /// The user may not change the tables.
+        NoRightToAlter,
+    };
 
     explicit DatabaseError(const QString& text, Cause cause = Cause::Other) : Error(text), cause(cause) {}
     Cause cause;
@@ -97,6 +104,9 @@ struct ConnectionSettings {
     QString password;
     /// How long a write waits for the other stations.
     int lockTimeoutSeconds = 15;
+    /// Context variables (USER_SESSION) that every attachment sets before its first statement, through which the
+    /// books' own triggers can tell this program from another.
+    std::vector<std::pair<QString, QString>> session;
 
     /// As the Firebird tools take it.
     QString connectionString() const;
@@ -123,6 +133,9 @@ public:
 
     /// Whether the operation that failed with `error` should run again on a new connection.
     bool recoverFrom(const DatabaseError& error);
+    /// After a change of the tables, by this connection or another one: the statements that were prepared before it
+    /// describe the tables as they were.
+    void forgetPrepared();
     /// Asked once for every lost connection.
     std::function<bool()> shouldReconnect;
     /// Sees every statement of a write before it runs, and may throw to fail it.
@@ -131,6 +144,7 @@ public:
 private:
     RowSet read(const Query& query, int limit) override;
     firebird::Attachment& attachment();
+    void attach();
     Cursor cursorOnce(const Query& query);
     template <typename Operation>
     auto retrying(Operation operation);

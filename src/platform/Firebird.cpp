@@ -82,7 +82,7 @@ DatabaseError explain(const FbException& exception)
          "Veritabanı sunucusuna ulaşılamıyor. Veritabanının bulunduğu bilgisayarda sunucuyu ./server.sh ile "
          "başlatınız.",
          Cause::ConnectionLost},
-        {{isc_lock_timeout}, "Başka bir bilgisayarın kayıt işlemi sürüyor. Biraz sonra tekrar deneyiniz."},
+        {{isc_lock_timeout}, "Başka bir bilgisayarın kayıt işlemi sürüyor. Biraz sonra tekrar deneyiniz.", Cause::Busy},
         {{isc_login}, "Veritabanı sunucusu kullanıcı adını ya da şifreyi kabul etmedi (settings.ini)."},
         {{isc_bad_db_format, isc_wrong_ods, isc_db_corrupt}, "Dosya bozuk ya da bir veritabanı değil."},
         {{isc_already_opened}, "Veritabanı dosyasını başka bir program kullanıyor."},
@@ -91,10 +91,18 @@ DatabaseError explain(const FbException& exception)
 
     char details[1024];
     master()->getUtilInterface()->formatStatus(details, sizeof details, exception.getStatus());
+    std::vector<ISC_STATUS> codes;
     for (const ISC_STATUS* at = exception.getStatus()->getErrors(); *at != isc_arg_end;
          at += *at == isc_arg_cstring ? 3 : 2) {
+        if (*at == isc_arg_gds)
+            codes.push_back(at[1]);
+    }
+    if (std::ranges::count(codes, isc_no_meta_update) > 0 &&
+        (std::ranges::count(codes, isc_no_priv) > 0 || std::ranges::count(codes, isc_dyn_no_priv) > 0))
+        return DatabaseError(details, Cause::NoRightToAlter);
+    for (const ISC_STATUS code : codes) {
         for (const Known& error : known) {
-            if (*at == isc_arg_gds && std::ranges::count(error.codes, at[1]) > 0)
+            if (std::ranges::count(error.codes, code) > 0)
                 return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
         }
     }
@@ -282,6 +290,8 @@ struct Prepared {
     Message in{handle->getInputMetadata(status())};
     Message out{handle->getOutputMetadata(status())};
     bool hasCursor = handle->getFlags(status()) & IStatement::FLAG_HAS_CURSOR;
+    bool changesLayout = handle->getType(status()) == isc_info_sql_stmt_ddl;
+    int layout = 0;
 };
 
 template <typename Call>
@@ -333,6 +343,12 @@ void Attachment::detach()
     endQuietly(handle_, &IAttachment::detach<Status>);
 }
 
+void Attachment::forgetPrepared()
+{
+    ++layout_;
+    idle_.clear();
+}
+
 TransactionHandle& Attachment::reading()
 {
     if (!reading_)
@@ -359,16 +375,21 @@ TransactionHandle::TransactionHandle(Attachment& attachment, Kind kind) : attach
 TransactionHandle::~TransactionHandle()
 {
     endQuietly(handle_, &ITransaction::rollback<Status>);
+    if (changesLayout_)
+        attachment_.forgetPrepared();
 }
 
 void TransactionHandle::commit()
 {
     attachment_.call([&] { handle_->commit(status()); });
     handle_ = nullptr;
+    if (std::exchange(changesLayout_, false))
+        attachment_.forgetPrepared();
 }
 
 Statement::Statement(TransactionHandle& transaction, const QString& sql)
-    : attachment_(transaction.attachment_.shared_from_this()), transaction_(transaction.handle_), sql_(sql)
+    : attachment_(transaction.attachment_.shared_from_this()), owner_(transaction), transaction_(transaction.handle_),
+      sql_(sql)
 {
     if (auto idle = attachment_->idle_.extract(sql)) {
         prepared_ = std::move(idle.mapped());
@@ -379,6 +400,7 @@ Statement::Statement(TransactionHandle& transaction, const QString& sql)
             Owned<IStatement> handle(attachment_->handle_->prepare(
                 status(), transaction_, 0, text.constData(), SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA));
             prepared_.reset(new Prepared{std::move(handle), std::move(names)});
+            prepared_->layout = attachment_->layout_;
         });
     }
     attachment_->inUse_.insert(this);
@@ -393,8 +415,9 @@ Statement::~Statement()
 void Statement::finish()
 {
     endQuietly(cursor_, &IResultSet::close<Status>);
-    if (prepared_)
+    if (prepared_ && prepared_->layout == attachment_->layout_)
         attachment_->idle_.emplace(sql_, std::move(prepared_));
+    prepared_.reset();
 }
 
 bool Statement::hasCursor() const
@@ -502,7 +525,8 @@ RowSet Statement::execute(const Record& parameters)
 {
     return attachment_->call([&] {
         bind(parameters);
-        auto& [handle, names, in, out, hasCursor] = *prepared_;
+        auto& [handle, names, in, out, hasCursor, changesLayout, layout] = *prepared_;
+        owner_.changesLayout_ |= changesLayout;
         handle->execute(status(), transaction_, in.format(), in.buffer.data(), out.format(), out.buffer.data());
         RowSet returned(columnNames());
         if (out.format())
@@ -520,7 +544,7 @@ void Statement::open(const Record& parameters)
 {
     attachment_->call([&] {
         bind(parameters);
-        auto& [handle, names, in, out, hasCursor] = *prepared_;
+        auto& [handle, names, in, out, hasCursor, changesLayout, layout] = *prepared_;
         cursor_ = handle->openCursor(status(), transaction_, in.format(), in.buffer.data(), out.format(), 0);
     });
 }

@@ -32,6 +32,8 @@ private:
     friend class Statement;
     Attachment& attachment_;
     Firebird::ITransaction* handle_ = nullptr;
+    /// A statement of this transaction has changed the tables, which takes effect when it ends.
+    bool changesLayout_ = false;
 };
 
 class Attachment : public std::enable_shared_from_this<Attachment> {
@@ -43,6 +45,8 @@ public:
     void detach();
     bool isLost() const { return lost_; }
     TransactionHandle& reading();
+    /// Statements prepared before a change of the tables describe them as they were, so none of them is used again.
+    void forgetPrepared();
 
 private:
     friend class Statement;
@@ -54,6 +58,8 @@ private:
     Firebird::IAttachment* handle_ = nullptr;
     int lockTimeoutSeconds_;
     bool lost_ = false;
+    /// Counts the commits that changed the tables; a statement prepared before the last one is not kept.
+    int layout_ = 0;
     std::unique_ptr<TransactionHandle> reading_;
     std::unordered_multimap<QString, std::unique_ptr<Prepared>> idle_;
     std::unordered_set<Statement*> inUse_;
@@ -83,6 +89,7 @@ private:
     void finish();
 
     std::shared_ptr<Attachment> attachment_;
+    TransactionHandle& owner_;
     Firebird::ITransaction* transaction_;
     QString sql_;
     std::unique_ptr<Prepared> prepared_;

@@ -135,7 +135,11 @@ Record fisTotals(const FisInput& input)
     // A voucher that has lost all its lines waits, empty, for the lines that its window is about to save.
     if (!input.lines.empty())
         checkCashPaidInFull(input);
+    return headerTotals(input);
+}
 
+Record headerTotals(const FisInput& input)
+{
     const Decimal total = totalOf(input.lines, "NETTUTAR");
     const Decimal paid = totalOf(input.payments, "TUTAR");
     FisDurum status = paid > 0 ? FisDurum::Parcali : FisDurum::Acik;

@@ -88,13 +88,16 @@ void checkFis(const FisInput& input);
 /// The header's total, profit and status (FISTUTAR, KAZANCTUTAR, FISDURUMID) that these live rows call for. Throws
 /// the save's Refusal when the payment rows do not fit the voucher.
 Record fisTotals(const FisInput& input);
+/// The same figures without the checks, for rows that stand whether they fit or not.
+Record headerTotals(const FisInput& input);
 /// Brings a live voucher's header, and its transfer in lira, to what its live rows now call for. Every command that
 /// changes a saved voucher's rows calls it in its own transaction, so the header never waits for a later save.
 /// `header` is the row as it stands in `tx`.
 void settleFis(Transaction& tx, const Record& header);
-/// Settles every live voucher of books in which an older version let headers fall behind. A voucher that its rows
-/// pay more than they are worth is left as it is, for the staff to mend.
-void settleEveryFis(Connection& db);
+/// Settles every live voucher of books in which an older version let headers fall behind, also one whose payment rows
+/// do not fit it: its header follows the rows that stand. Returns a line for each voucher whose rows break a rule of
+/// the save, which only a person can put right.
+QStringList settleEveryFis(Transaction& tx);
 
 /// Checks, saves and posts; returns the voucher's ID. For a new voucher `loaded` is empty.
 int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input);

@@ -1,6 +1,8 @@
 #include "vouchers/Fis.h"
 #include "vouchers/FisPosting.h"
 
+#include "platform/Format.h"
+
 namespace {
 
 Record headerColumns(const FisInput& input)
@@ -167,9 +169,8 @@ void addAmounts(StoredFis& fis, const Record& row)
 }
 
 /// What the header of `live` must become; nothing while it agrees with its rows.
-std::optional<Record> unsettled(const StoredFis& live)
+std::optional<Record> unsettled(const StoredFis& live, const Record& totals)
 {
-    const Record totals = fisTotals(FisInput::of(live));
     const auto differs = [&](const char* column) {
         return totals[column].toDecimal() != live.header[column].toDecimal();
     };
@@ -177,6 +178,27 @@ std::optional<Record> unsettled(const StoredFis& live)
         totals["FISDURUMID"].toInt() != live.header["FISDURUMID"].toInt())
         return totals;
     return {};
+}
+
+void settle(Transaction& tx, const StoredFis& live, const Record& totals)
+{
+    const Record& header = live.header;
+    tx.update("TBLFIS", header["ID"].toInt(), totals);
+    // The transfer is posted with the time of the goods, which keep 00:00 where the header stores none.
+    if (totals["FISTUTAR"].toDecimal() != header["FISTUTAR"].toDecimal() && header["FISTLHESAPLIID"] == 1)
+        FisPosting(tx, header.with(totals).with({{"SAAT", FisInput::of(live).saat}})).CariHsbTLAktar();
+}
+
+/// The voucher, its date, its total and what its rows pay, and the rule they break.
+QString undecided(const StoredFis& live, const Record& totals, const QString& rule)
+{
+    const Record& header = live.header;
+    Decimal paid;
+    for (const Record& payment : live.payments)
+        paid += payment["TUTAR"].toDecimal();
+    return QString("Fiş %1 (%2): tutar %3, tahsilat/ödeme %4. %5")
+        .arg(header["KOD"].toString(), header["TARIH"].toDate().toString(formats::date),
+             formats::money(totals["FISTUTAR"].toDecimal()), formats::money(paid), rule);
 }
 
 } // namespace
@@ -188,39 +210,41 @@ void settleFis(Transaction& tx, const Record& header)
     StoredFis live{header};
     for (const Record& row : tx.select(QryLiveAmounts("FISID = :FID", {{"FID", header["ID"]}})).records())
         addAmounts(live, row);
-    const std::optional<Record> totals = unsettled(live);
-    if (!totals)
-        return;
-    tx.update("TBLFIS", header["ID"].toInt(), *totals);
-    // The transfer is posted with the time of the goods, which keep 00:00 where the header stores none.
-    if ((*totals)["FISTUTAR"].toDecimal() != header["FISTUTAR"].toDecimal() && header["FISTLHESAPLIID"] == 1)
-        FisPosting(tx, header.with(*totals).with({{"SAAT", FisInput::of(live).saat}})).CariHsbTLAktar();
+    if (const std::optional<Record> totals = unsettled(live, fisTotals(FisInput::of(live))))
+        settle(tx, live, *totals);
 }
 
-void settleEveryFis(Connection& db)
+QStringList settleEveryFis(Transaction& tx)
 {
-    // Read in slices and write only where a header disagrees: ten years of books hold hundreds of thousands.
+    // Read in slices: ten years of books hold hundreds of thousands.
     constexpr int slice = 5'000;
-    const int last = db.scalar({"SELECT MAX(ID) FROM TBLFIS"}).toInt();
+    QStringList left;
+    const int last = tx.scalar({"SELECT MAX(ID) FROM TBLFIS"}).toInt();
     for (int low = 1; low <= last; low += slice) {
-        const Record range{{"LOW", low}, {"HIGH", low + slice - 1}};
+        const Record range{{"LOW", low}, {"HIGH", low + slice - 1}, {"OPENING", int(FisTipi::StokAcilis)}};
         std::map<int, StoredFis> vouchers;
-        for (const Record& header : db.select({"SELECT * FROM TBLFIS WHERE ID BETWEEN :LOW AND :HIGH AND "
-                                               "SILINDIID = 0 AND FISTIPIID <> 9",
+        for (const Record& header : tx.select({"SELECT * FROM TBLFIS WHERE ID BETWEEN :LOW AND :HIGH AND "
+                                               "SILINDIID = 0 AND FISTIPIID <> :OPENING",
                                                range})
                                         .records())
             vouchers[header["ID"].toInt()].header = header;
-        for (const Record& row : db.select(QryLiveAmounts("FISID BETWEEN :LOW AND :HIGH", range)).records()) {
+        for (const Record& row : tx.select(QryLiveAmounts("FISID BETWEEN :LOW AND :HIGH", range)).records()) {
             if (const auto found = vouchers.find(row["FISID"].toInt()); found != vouchers.end())
                 addAmounts(found->second, row);
         }
         for (const auto& [id, live] : vouchers) {
+            const FisInput input = FisInput::of(live);
+            const Record totals = headerTotals(input);
             try {
-                if (unsettled(live))
-                    db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", id)); });
-            } catch (const Refusal&) {
-                // Rows that pay more than the voucher is worth are for the staff to put right.
+                if (input.lines.empty())
+                    throw Refusal("Fişin satırı kalmamış: fiş silinmeli ya da satır eklenmelidir.");
+                fisTotals(input);
+            } catch (const Refusal& rule) {
+                left << undecided(live, totals, rule.what());
             }
+            if (unsettled(live, totals))
+                settle(tx, live, totals);
         }
     }
+    return left;
 }

@@ -67,6 +67,18 @@ TEST_F(Database, ASecondWriterWaitsOnlySoLong)
     EXPECT_NO_THROW(other.write([](Transaction&) {}));
 }
 
+TEST_F(Database, AStatementPreparedBeforeATableChangedIsNotUsedAfterIt)
+{
+    const auto columns = [&](Reader& db) { return db.select({"SELECT * FROM TBLBANKA"}).columns().size(); };
+    const std::size_t before = columns(dm.db);
+    dm.db.write([&](Transaction& tx) {
+        EXPECT_EQ(columns(tx), before);
+        tx.execute({"ALTER TABLE TBLBANKA ADD YENI INTEGER"});
+    });
+    EXPECT_EQ(columns(dm.db), before + 1);
+    dm.db.write([&](Transaction& tx) { EXPECT_EQ(columns(tx), before + 1); });
+}
+
 TEST_F(Database, TwoLostConnectionsAreRetriedAndTheThirdIsReported)
 {
     moveToServer();

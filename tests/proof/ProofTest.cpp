@@ -4,6 +4,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "proof/RandomWork.h"
+#include "proof/Station.h"
 #include "support/Audit.h"
 #include "support/Books.h"
 #include "support/Paths.h"
@@ -20,36 +21,6 @@
 namespace {
 
 using testing::IsEmpty;
-
-int sized(int small, int full)
-{
-    return qEnvironmentVariableIsSet("ZIRKANO_FULL_SIZE") ? full : small;
-}
-
-void report(const QString& figures)
-{
-    std::cout << figures.toStdString() << std::endl;
-}
-
-/// The program of station.cpp.
-class Station : public QProcess {
-public:
-    explicit Station(const QStringList& arguments)
-    {
-        setProcessChannelMode(ForwardedErrorChannel);
-        start(buildFolder() + "tests/station", arguments);
-    }
-
-    /// Empty when none comes in time.
-    QString nextLine(int milliseconds = 120'000)
-    {
-        while (!canReadLine() && waitForReadyRead(milliseconds)) {
-        }
-        return canReadLine() ? QString(readLine()).trimmed() : QString();
-    }
-
-    void send(int signal) const { ::kill(pid_t(processId()), signal); }
-};
 
 class Proof : public BooksTest {
 protected:

@@ -3,10 +3,13 @@
 //   station FOLDER FILE SEED COMMANDS   works beside other stations: "saved TABLE ID", "erased TABLE ID", "done ..."
 //   station FOLDER FILE SEED            works alone until it is killed: "begin COMMAND FINGERPRINT",
 //                                       "commit FINGERPRINT", "confirmed", "error TEXT"
+//   station FOLDER FILE upgrade         opens older books as the login does: "step N OF", "upgraded N", "refused TEXT"
 
+#include "data/Upgrade.h"
 #include "data/uDm.h"
 #include "platform/ProgramFolder.h"
 #include "proof/RandomWork.h"
+#include "vouchers/Fis.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,6 +65,17 @@ void workBesideOthers(RandomWork& work, int commands)
     }
 }
 
+void upgrade()
+{
+    try {
+        const QStringList undecided = upgradeBooks(
+            DM->db, {settleEveryFis, [](int done, int of) { say(QString("step %1 %2").arg(done).arg(of)); }});
+        say(QString("upgraded %1").arg(undecided.size()));
+    } catch (const Refusal& refusal) {
+        say(QString("refused ") + refusal.what());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,6 +86,10 @@ int main(int argc, char** argv)
         setProgramYolu(arguments.value(1));
         TDM dm;
         dm.connectTo(arguments.value(2));
+        if (arguments.value(3) == "upgrade") {
+            upgrade();
+            return 0;
+        }
         dm.login = logIn(dm.db, 1, "").value();
         RandomWork work(dm.db, arguments.value(3).toUInt());
         if (arguments.size() < 5)

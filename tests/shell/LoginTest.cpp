@@ -1,3 +1,4 @@
+#include "data/Upgrade.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/login/uGiris.h"
@@ -5,7 +6,9 @@
 #include "shell/uMain.h"
 #include "shell/users/uKullaniciKayit.h"
 #include "support/User.h"
+#include "vouchers/Fis.h"
 
+#include <QProgressDialog>
 #include <QSignalSpy>
 
 using testing::StartsWith;
@@ -14,6 +17,23 @@ namespace {
 
 const QString noPassword = "Bu kullanıcının şifresi yok: tezgâhtaki herkes bu kullanıcı ile giriş yapabilir.\n"
                            "Şimdi bir şifre belirlemek ister misiniz?";
+
+/// Sees every event of the program while it lives.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> see) : see_(std::move(see))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        see_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> see_;
+};
 
 struct Login : ProgramFolderTest {
     void start()
@@ -193,6 +213,93 @@ TEST_F(Login, ATerminalLogsInOverTcp)
     frmMain.hide();
     start();
     EXPECT_EQ(focusedName(), "txtSifre");
+}
+
+TEST_F(Login, OlderBooksShowTheirUpgradeAndThenOnceWhatWasLeftToDecide)
+{
+    restoreBooks("older-books.fbk.xz");
+    remember("", "TEST", 1);
+    // The progress window comes and goes within the login.
+    QStringList seen;
+    EventWatch watch([&](QObject* object, QEvent* event) {
+        if (auto* window = qobject_cast<QProgressDialog*>(object); window && event->type() == QEvent::Show) {
+            seen << window->windowTitle() + ": " + window->labelText();
+            user.screenshot(window, "upgrade");
+        }
+    });
+    start();
+    EXPECT_EQ(seen, QStringList("VERİTABANI YÜKSELTME: Veritabanı programın bu sürümüne yükseltiliyor, lütfen "
+                                "bekleyiniz..."));
+    const QString list = user.message();
+    EXPECT_THAT(list.toStdString(), StartsWith("Veritabanı yükseltildi. Aşağıdaki "));
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Information);
+    EXPECT_EQ(focusedName(), "txtSifre");
+
+    shown<TfrmGiris>()->close();
+    dm.db.close();
+    start();
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(focusedName(), "txtSifre");
+}
+
+TEST_F(Login, BooksOfANewerVersionAreRefusedWithWhatToDo)
+{
+    createBooks();
+    dm.connectTo(booksFile);
+    ConnectionSettings newer = dm.db.settings();
+    newer.session = {{layoutVariable, QString::number(layoutVersion() + 1)}};
+    dm.db.open(newer);
+    dm.db.write([](Transaction& tx) { tx.execute({"CREATE TABLE TBLSURUM (SURUM INTEGER NOT NULL)"}); });
+    dm.db.write([](Transaction& tx) {
+        tx.execute({"INSERT INTO TBLSURUM (SURUM) VALUES (:N)", {{"N", layoutVersion() + 1}}});
+    });
+    dm.db.close();
+    remember("", "TEST", 1);
+    start();
+    EXPECT_EQ(user.message(), QString("Bu veritabanı programın daha yeni bir sürümüyle açılmıştır (veritabanı sürümü "
+                                      "%1, programınki %2). Programı güncelleyiniz.")
+                                  .arg(layoutVersion() + 1)
+                                  .arg(layoutVersion()));
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Warning);
+    EXPECT_FALSE(dm.db.isOpen());
+}
+
+TEST_F(Login, ATerminalThatMayNotChangeOlderBooksIsToldToOpenThemOnTheServerFirst)
+{
+    createBooks();
+    startServer();
+    dm.connectTo(booksFile, "127.0.0.1");
+    dm.db.write([](Transaction& tx) {
+        tx.execute({"CREATE OR ALTER USER KASIYER PASSWORD 'kasa1'"});
+        for (const Record& table :
+             tx.select({"SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"}).records())
+            tx.execute({"GRANT ALL ON " + table["T"].toString() + " TO USER KASIYER"});
+        for (const Record& generator :
+             tx.select({"SELECT TRIM(RDB$GENERATOR_NAME) AS G FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"})
+                 .records())
+            tx.execute({"GRANT USAGE ON GENERATOR " + generator["G"].toString() + " TO USER KASIYER"});
+    });
+    dm.db.close();
+    const ConnectionSettings server = dm.db.settings();
+    IniFile::settings().set("Database", "User", "KASIYER").set("Database", "Password", "kasa1").save();
+    qunsetenv("ISC_PASSWORD");
+    remember("Terminal", "TEST", 1);
+    start();
+    user.type("127.0.0.1\n");
+    EXPECT_THAT(user.message().toStdString(), StartsWith("Bu veritabanını programın önceki bir sürümü yazmıştır"));
+    EXPECT_EQ(user.lastIcon(), QMessageBox::Warning);
+
+    // Once the server's station has opened them, the terminal works in them.
+    ConnectionSettings holder = server;
+    holder.session = {{layoutVariable, QString::number(layoutVersion())}};
+    Connection db;
+    db.open(holder);
+    upgradeBooks(db, {settleEveryFis});
+    db.close();
+    user.type("\n");
+    EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(dm.db.settings().user, "KASIYER");
+    EXPECT_NO_THROW(dm.db.write([](Transaction& tx) { tx.insert("TBLNOTLAR", {{"BASNOTU", "kasa"}}); }));
 }
 
 } // namespace

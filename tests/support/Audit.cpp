@@ -18,3 +18,28 @@ QStringList audit(Reader& db)
         problems << found.value(row, 0).toString();
     return problems;
 }
+
+QString contents(Reader& db)
+{
+    static const QRegularExpression drawn("^(ID|.*HRKTID|BASSAAT)$");
+    QStringList lines;
+    for (const Record& table :
+         db.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND "
+                    "RDB$VIEW_BLR IS NULL ORDER BY 1"})
+             .records()) {
+        const QString name = table["NAME"].toString();
+        const RowSet rows = db.select({"SELECT * FROM " + name});
+        QStringList texts;
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList values;
+            for (int column = 0; column < int(rows.columns().size()); ++column) {
+                if (!drawn.match(QString::fromStdString(rows.columns()[column])).hasMatch())
+                    values << rows.value(row, column).toString();
+            }
+            texts << values.join(u'|');
+        }
+        texts.sort();
+        lines << name << texts;
+    }
+    return lines.join(u'\n');
+}

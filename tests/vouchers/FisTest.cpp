@@ -301,22 +301,78 @@ TEST_F(Fis, StaleWindowsChangeNothing)
     EXPECT_EQ(totals(), "cari 2|10,5|0  cari 16|100|0  kasa 16|0|100  gram 2|0|10  adet 16|0|100");
 }
 
-TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightWhenOpened)
+TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightAndKeepWhatTheStaffChose)
 {
-    const int id = save(twoLines(Satis));
-    removeLine(id, 1);
-    // As an older version left them: the header behind its lines, and no column for the rows binned on their own.
-    execute("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150");
-    EXPECT_EQ(audit(dm.db).join(u'|').trimmed(), "wrong header: voucher 1 total");
+    const int behind = save(twoLines(Satis));
+    removeLine(behind, 1);
+    const int zeroed = save(twoLines(Satis));
+    FisInput paidInFull = twoLines(NakitSatis);
+    pay(paidInFull, 0, TahOdmTuru::Kasa);
+    pay(paidInFull, 1, TahOdmTuru::Kasa);
+    const int overpaid = save(paidInFull);
+    const int dollars = live(overpaid).lines[1]["ID"].toInt();
+    // As an older version left them: a header behind its lines, a profit zeroed by "Karı Sıfırla" with no flag, a
+    // line worth less than its payment, and no column for the rows binned on their own.
+    execute(QString("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150 WHERE ID = %1").arg(behind));
+    execute(QString("UPDATE TBLFIS SET KAZANCTUTAR = 0 WHERE ID = %1").arg(zeroed));
+    execute(QString("UPDATE TBLFISHRKT SET NETTUTAR = 3000 WHERE ID = %1").arg(dollars));
     execute("UPDATE TBLFISHRKT SET AYRISILINDIID = 0");
-    for (const char* table : {"TBLFISHRKT", "TBLFISTAHODM"})
-        dm.db.write([&](Transaction& tx) { tx.execute({QString("ALTER TABLE %1 DROP AYRISILINDIID").arg(table)}); });
+    for (const QString column :
+         {"TBLFIS DROP KARSIFIRID", "TBLFISHRKT DROP AYRISILINDIID", "TBLFISTAHODM DROP AYRISILINDIID"})
+        dm.db.write([&](Transaction& tx) { tx.execute({"ALTER TABLE " + column}); });
 
-    ASSERT_TRUE(upgradeBooks(dm.db));
-    settleEveryFis(dm.db);
-    EXPECT_EQ(row("SELECT FISTUTAR, KAZANCTUTAR FROM TBLFIS"), "21000|1050");
-    EXPECT_EQ(rows("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT ORDER BY ID"), QStringList({"0|0", "1|1"}));
-    EXPECT_FALSE(upgradeBooks(dm.db));
+    const QStringList undecided = upgradeBooks(dm.db, {settleEveryFis});
+    EXPECT_EQ(undecided, QStringList(QString("Fiş %1 (05.03.2025): tutar 24.000,00 ₺, tahsilat/ödeme 24.500,00 ₺. "
+                                             "Tahsilat veya Ödeme işlemi Fiş Tutarından büyük olamaz...")
+                                         .arg(live(overpaid).header["KOD"].toString())));
+    EXPECT_EQ(rows("SELECT UNVANSIRKET || ': ' || BASNOTU FROM TBLNOTLAR"),
+              QStringList("SÜRÜM YÜKSELTME: " + undecided.value(0)));
+    EXPECT_EQ(rows("SELECT FISTUTAR, KAZANCTUTAR, KARSIFIRID, FISDURUMID FROM TBLFIS ORDER BY ID"),
+              QStringList({"21000|1050|0|1", "24500|0|1|1", "24000|1150|0|3"}));
+    EXPECT_EQ(rows(QString("SELECT SILINDIID, AYRISILINDIID FROM TBLFISHRKT WHERE FISID = %1 ORDER BY ID").arg(behind)),
+              QStringList({"0|0", "1|1"}));
+    EXPECT_EQ(audit(dm.db).join(u'|').trimmed(), "wrong header: voucher 3 overpaid");
+    EXPECT_EQ(upgradeBooks(dm.db, {settleEveryFis}), QStringList());
+    EXPECT_EQ(count("TBLNOTLAR"), 1);
+
+    // What a person decides.
+    execute(QString("UPDATE TBLFISHRKT SET NETTUTAR = 3500 WHERE ID = %1").arg(dollars));
+    dm.db.write([&](Transaction& tx) { settleFis(tx, tx.row("TBLFIS", overpaid)); });
+}
+
+TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefusesNewerBooks)
+{
+    const auto station = [&](std::optional<int> version) {
+        ConnectionSettings settings = dm.db.settings();
+        settings.session.clear();
+        if (version)
+            settings.session = {{layoutVariable, QString::number(*version)}};
+        auto other = std::make_unique<Connection>();
+        other->open(settings);
+        return other;
+    };
+    const auto note = [](Transaction& tx) { tx.insert("TBLNOTLAR", {{"BASNOTU", "eski program"}}); };
+    // One that was at work before the books refused it keeps them from being upgraded until it closes.
+    auto atWork = station({});
+    EXPECT_THAT(
+        [&] { upgradeBooks(dm.db, {settleEveryFis}); },
+        testing::ThrowsMessage<Refusal>(testing::HasSubstr("önceki bir sürümüyle ya da başka bir programla açık")));
+    atWork.reset();
+    upgradeBooks(dm.db, {settleEveryFis});
+    for (const std::optional<int> older : {std::optional<int>(), std::optional(layoutVersion() - 1)}) {
+        const auto program = station(older);
+        EXPECT_EQ(program->scalar({"SELECT COUNT(*) FROM TBLFIS"}), 0);
+        EXPECT_THAT([&] { program->write(note); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("programın yeni bir sürümüyle güncellenmiştir")));
+        // What changes no row passes.
+        EXPECT_NO_THROW(program->write([](Transaction& tx) { tx.select({"SELECT * FROM TBLFIS"}); }));
+    }
+    EXPECT_NO_THROW(station(layoutVersion())->write(note));
+    EXPECT_EQ(count("TBLNOTLAR"), 1);
+
+    station(layoutVersion() + 1)->write([](Transaction& tx) { tx.execute({"UPDATE TBLSURUM SET SURUM = SURUM + 1"}); });
+    EXPECT_THAT([&] { upgradeBooks(dm.db, {settleEveryFis}); },
+                testing::ThrowsMessage<Refusal>(testing::HasSubstr("daha yeni bir sürümüyle açılmıştır")));
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "vouchers/Fis.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -205,21 +207,62 @@ bool TfrmGiris::connectToBooks()
         warn(this, QString("Bağlantı Hatası !!!\r") + error.what(), "Uyarı Mesajı");
         return false;
     }
+    QStringList undecided;
     try {
-        const bool older = upgradeBooks(DM->db);
+        undecided = upgradeWithProgress();
         seedBaseTables(DM->db);
-        if (older)
-            settleEveryFis(DM->db);
+    } catch (const Refusal& refusal) {
+        DM->db.close();
+        warn(this, refusal.what(), "Uyarı Mesajı");
+        return false;
     } catch (const Error& error) {
         DM->db.close();
         showError(this, QString("Hata Mesajı :") + error.what());
         return false;
     }
+    if (!undecided.isEmpty())
+        showUndecided(undecided);
     txtKullanicilar->setLocked(false);
     txtKullanicilar->setValue(SonKullaniciID);
     if (!txtKullanicilar->record())
         txtKullanicilar->setValue(0);
     return true;
+}
+
+/// Books of an older version take a while; a window shows how far the upgrade has come.
+QStringList TfrmGiris::upgradeWithProgress()
+{
+    std::unique_ptr<QProgressDialog> window;
+    const Upgrader upgrader{settleEveryFis, [&](int done, int of) {
+                                if (!window) {
+                                    window = std::make_unique<QProgressDialog>(
+                                        "Veritabanı programın bu sürümüne yükseltiliyor, lütfen bekleyiniz...",
+                                        QString(), 0, of, this);
+                                    window->setObjectName("frmVeritabaniYukselt");
+                                    window->setWindowTitle("VERİTABANI YÜKSELTME");
+                                    window->setCancelButton(nullptr);
+                                    window->setMinimumDuration(0);
+                                    window->setWindowModality(Qt::WindowModal);
+                                    window->setMinimumWidth(460);
+                                }
+                                window->setValue(done);
+                                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                            }};
+    return upgradeBooks(DM->db, upgrader);
+}
+
+/// Shown once, after the upgrade that found them; the notes keep them.
+void TfrmGiris::showUndecided(const QStringList& vouchers)
+{
+    constexpr int shown = 15;
+    QString text = QString("Veritabanı yükseltildi. Aşağıdaki %1 fişin satırları kayıt kurallarına uymuyor ve ancak "
+                           "bir yetkili tarafından düzeltilebilir. Liste, Notlar'da \"%2\" başlığıyla saklandı.\n\n")
+                       .arg(vouchers.size())
+                       .arg(upgradeNoteTitle);
+    text += vouchers.mid(0, shown).join("\n");
+    if (vouchers.size() > shown)
+        text += QString("\n... ve %1 fiş daha.").arg(vouchers.size() - shown);
+    inform(this, text);
 }
 
 void TfrmGiris::goToUser()

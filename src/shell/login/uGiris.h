@@ -34,6 +34,8 @@ private:
     /// Opens the form of new books, under its own caption unless `caption` names another.
     void createDatabase(const QString& caption = {});
     bool connectToBooks();
+    QStringList upgradeWithProgress();
+    void showUndecided(const QStringList& vouchers);
     void goToUser();
     void confirm(bool accepted);
     void finish(bool loggedIn);
