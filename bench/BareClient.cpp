@@ -1,5 +1,7 @@
 #include "BareClient.h"
 
+#include "data/Upgrade.h"
+
 #include <QRegularExpression>
 
 #include <firebird/Interface.h>
@@ -165,6 +167,15 @@ BareClient::BareClient(const QString& file, const std::vector<Query>& statements
             provider->attachDatabase(status, file.toUtf8().constData(), options.size(), bytes(options));
         provider->release();
         ITransaction* transaction = attached_->attachment->startTransaction(status, reading.size(), bytes(reading));
+        // The books take writes only from an attachment that names their version, as the program's does.
+        const QByteArray version =
+            QString("EXECUTE BLOCK AS DECLARE x INTEGER; BEGIN x = RDB$SET_CONTEXT('USER_SESSION', "
+                    "'%1', '%2'); END")
+                .arg(layoutVariable)
+                .arg(layoutVersion())
+                .toUtf8();
+        attached_->attachment->execute(status, transaction, 0, version.constData(), SQL_DIALECT_V6, nullptr, nullptr,
+                                       nullptr, nullptr);
         for (const Query& query : statements)
             attached_->prepare(transaction, query);
         transaction->commit(status);

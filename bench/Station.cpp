@@ -14,9 +14,13 @@ Station::Station(const Book& book, Results& results) : book(book), results(resul
         frmMain->start();
         user.click(shown<TfrmGiris>(), "btnGiris");
     };
+    // The generated books keep Admin without a password, and the question to set one is declined.
+    user.answerNo();
     loginTime = timeUntilPainted(logIn, [this] { return frmMain->centralWidget(); });
     user.settle();
-    requireNoMessage();
+    if (const QStringList messages = user.messages();
+        messages.size() != 1 || !messages.front().startsWith("Bu kullanıcının şifresi yok"))
+        throw Error("The program says: " + messages.join(" / "));
 }
 
 Station::~Station()
