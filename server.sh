@@ -39,7 +39,8 @@ running() {
 stop() {
     running || return 0
     kill "$(<"$root/pid")"
-    for _ in {1..300}; do
+    # It writes its cache to the disk first, which a busy disk can keep waiting.
+    for _ in {1..600}; do
         running || return 0
         sleep 0.1
     done
