@@ -129,12 +129,17 @@ void checkFis(const FisInput& input)
         throw Refusal("FİŞ TARİHİ bilgisi yazılmalıdır...").at("txtFisTarih");
 }
 
-Record fisTotals(const FisInput& input)
+void checkRowsFit(const FisInput& input)
 {
     checkPayments(input);
     // A voucher that has lost all its lines waits, empty, for the lines that its window is about to save.
     if (!input.lines.empty())
         checkCashPaidInFull(input);
+}
+
+Record fisTotals(const FisInput& input)
+{
+    checkRowsFit(input);
     return headerTotals(input);
 }
 

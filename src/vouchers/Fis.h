@@ -90,6 +90,8 @@ void checkFis(const FisInput& input);
 Record fisTotals(const FisInput& input);
 /// The same figures without the checks, for rows that stand whether they fit or not.
 Record headerTotals(const FisInput& input);
+/// The checks alone: throws the save's Refusal when the payment rows do not fit the voucher.
+void checkRowsFit(const FisInput& input);
 /// Brings a live voucher's header, and its transfer in lira, to what its live rows now call for. Every command that
 /// changes a saved voucher's rows calls it in its own transaction, so the header never waits for a later save.
 /// `header` is the row as it stands in `tx`.

@@ -193,12 +193,9 @@ void settle(Transaction& tx, const StoredFis& live, const Record& totals)
 QString undecided(const StoredFis& live, const Record& totals, const QString& rule)
 {
     const Record& header = live.header;
-    Decimal paid;
-    for (const Record& payment : live.payments)
-        paid += payment["TUTAR"].toDecimal();
     return QString("Fiş %1 (%2): tutar %3, tahsilat/ödeme %4. %5")
         .arg(header["KOD"].toString(), header["TARIH"].toDate().toString(formats::date),
-             formats::money(totals["FISTUTAR"].toDecimal()), formats::money(paid), rule);
+             formats::money(totals["FISTUTAR"].toDecimal()), formats::money(totalOf(live.payments, "TUTAR")), rule);
 }
 
 } // namespace
@@ -238,7 +235,7 @@ QStringList settleEveryFis(Transaction& tx)
             try {
                 if (input.lines.empty())
                     throw Refusal("Fişin satırı kalmamış: fiş silinmeli ya da satır eklenmelidir.");
-                fisTotals(input);
+                checkRowsFit(input);
             } catch (const Refusal& rule) {
                 left << undecided(live, totals, rule.what());
             }
