@@ -102,7 +102,7 @@ DatabaseError explain(const FbException& exception)
         (std::ranges::count(codes, isc_no_priv) > 0 || std::ranges::count(codes, isc_dyn_no_priv) > 0))
         return DatabaseError(details, Cause::NoRightToAlter);
     // The engine names the general failure first and the cause after it ("I/O error during lock", then "already
-    // opened"), so the table's order decides: the most particular entry that any code matches wins.
+    // opened"), so the table's order decides: the first entry that any code matches wins, and general ones stand last.
     for (const Known& error : known) {
         if (std::ranges::any_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
             return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
