@@ -10,9 +10,13 @@ case $(realpath -m "$program_folder")/ in
     fail "The program folder must lie outside the checkout and the build tree: $program_folder"
     ;;
 esac
+# Whatever the umask, nobody else may write anywhere in the program folder: the program runs what lies in it. An
+# install made under a looser umask is tightened too.
+umask "$(printf '%03o' $((8#$(umask) | 8#022)))"
 mkdir -p "$program_folder"/{datalar,iniFile/iniGrid,raporlar,.shipped/raporlar}
-# The shop puts its Harem key into "iniFile/OkuSeri.ini".
-chmod 700 "$program_folder/iniFile"
+chmod -R go-w "$program_folder"
+# The books and the settings are the owner's alone; the shop puts its Harem key into "iniFile/OkuSeri.ini".
+chmod -R go= "$program_folder"/{datalar,iniFile}
 
 # Renaming lets a running program keep its old file.
 replace() {
@@ -39,3 +43,4 @@ done
 if [[ ! -e $program_folder/settings.ini ]]; then
     (umask 077 && printf '[Database]\r\nUser=SYSDBA\r\nPassword=\r\nPort=3050\r\n' >"$program_folder/settings.ini")
 fi
+chmod go= "$program_folder/settings.ini"

@@ -4,8 +4,13 @@
 #include "ui/Application.h"
 #include "ui/Messages.h"
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
+    // Whatever umask it was started with, nobody else may write what the program leaves in its folder: the program
+    // runs what lies there.
+    umask(umask(0) | S_IWGRP | S_IWOTH);
     Application application(argc, argv);
 
     SingleInstance instance;

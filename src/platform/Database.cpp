@@ -277,6 +277,8 @@ void prepareEmbeddedEngine()
          {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), ProgramYolu()}) {
         const QString folder = base + "/zirkano-lock";
         if (QDir().mkpath(folder) && QFileInfo(folder).isWritable()) {
+            // The engine makes its files writable by the group, and this folder may lie in the program folder.
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
             return;
         }

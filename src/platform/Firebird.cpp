@@ -85,7 +85,8 @@ DatabaseError explain(const FbException& exception)
         {{isc_lock_timeout}, "Başka bir bilgisayarın kayıt işlemi sürüyor. Biraz sonra tekrar deneyiniz.", Cause::Busy},
         {{isc_login}, "Veritabanı sunucusu kullanıcı adını ya da şifreyi kabul etmedi (settings.ini)."},
         {{isc_bad_db_format, isc_wrong_ods, isc_db_corrupt}, "Dosya bozuk ya da bir veritabanı değil."},
-        {{isc_already_opened}, "Veritabanı dosyasını başka bir program kullanıyor."},
+        {{isc_already_opened},
+         "Veritabanı dosyasını başka bir program kullanıyor. O programı kapatıp tekrar deneyiniz."},
         {{isc_io_error, isc_no_priv}, "Veritabanı dosyası bulunamadı, bozuk ya da dosyaya erişilemiyor."},
     };
 
@@ -100,11 +101,11 @@ DatabaseError explain(const FbException& exception)
     if (std::ranges::count(codes, isc_no_meta_update) > 0 &&
         (std::ranges::count(codes, isc_no_priv) > 0 || std::ranges::count(codes, isc_dyn_no_priv) > 0))
         return DatabaseError(details, Cause::NoRightToAlter);
-    for (const ISC_STATUS code : codes) {
-        for (const Known& error : known) {
-            if (std::ranges::count(error.codes, code) > 0)
-                return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
-        }
+    // The engine names the general failure first and the cause after it ("I/O error during lock", then "already
+    // opened"), so the table's order decides: the first entry that any code matches wins, and general ones stand last.
+    for (const Known& error : known) {
+        if (std::ranges::any_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
+            return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
     }
     return DatabaseError(details);
 }

@@ -8,7 +8,21 @@ if [[ $1 != --drive ]]; then
     work=$(mktemp -d) other=$(mktemp -d)
     trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work" "$other"' EXIT
     export ZIRKANO_HOME="$work/Kuyumcu Dükkânı"
+    # Whatever the umask, nobody else may write anywhere in the program folder, which holds code that runs as this
+    # user, and the books and the settings are the owner's alone.
+    umask 000
+    tight() {
+        local loose
+        loose=$(find "$ZIRKANO_HOME" ! -type l -perm /022 -o -path "$ZIRKANO_HOME/datalar*" -perm /077 \
+            -o -path "$ZIRKANO_HOME/settings.ini" -perm /077)
+        [[ -z $loose ]] || { echo "After $1, open to others: $loose" >&2 && exit 1; }
+    }
     "$(dirname "$0")/../../scripts/install.sh" "$1"
+    tight "the install"
+    # As an earlier install under a loose umask left it: the next install tightens it.
+    chmod -R go+w "$ZIRKANO_HOME"
+    "$(dirname "$0")/../../scripts/install.sh" "$1"
+    tight "a second install"
     # The Harem key may be dropped there, so nobody else may look inside.
     [[ $(stat -c %a "$ZIRKANO_HOME/iniFile") == 700 ]] || { echo "iniFile/ is open to others" >&2 && exit 1; }
     cp "$0" "$work/drive.sh"
@@ -38,6 +52,7 @@ if [[ $1 != --drive ]]; then
     cd "$work"
     "${as_user[@]}" env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
         ZIRKANO_HOME="$ZIRKANO_HOME" ZIRKANO_INSTANCE="$work" bash drive.sh --drive
+    tight "the first start"
     exit
 fi
 

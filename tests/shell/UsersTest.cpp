@@ -2,6 +2,8 @@
 #include "shell/users/uKullaniciKayit.h"
 #include "shell/users/uKullaniciList.h"
 
+#include <QClipboard>
+
 namespace {
 
 const QString noEditRight = "Kayıt DÜZENLEME Yetkisine Sahip Değilsiniz..,Kayıt Düzenleme";
@@ -72,15 +74,29 @@ TEST_F(Users, NobodyElseTakesTheNameOfAdmin)
 {
     const QString refused =
         "KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.";
-    // Typed in capitals by Turkish rules, "admin" becomes "ADMİN", and "admın" becomes "ADMIN".
-    for (const char* typed : {"admin", "ADMIN", "admın"}) {
+    const auto refusesNew = [&](const QString& name, bool pasted) {
         auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::New);
-        user.type(QString(typed) + "\nx\nx");
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(name);
+            user.press("Ctrl+V");
+        }
+        user.type((pasted ? "" : name) + "\nx\nx");
         user.press("F2");
-        EXPECT_EQ(user.message(), refused) << typed;
+        EXPECT_EQ(user.message() + user.notice(), refused) << name.toStdString();
         EXPECT_EQ(focusedName(), "txtKullaniciAdi");
         form->close();
-    }
+    };
+    // Typed in capitals by Turkish rules, "admin" becomes "ADMİN", and "admın" becomes "ADMIN".
+    for (const char* typed : {"admin", "ADMIN", "admın"})
+        refusesNew(typed, false);
+    // What no key types arrives pasted: spaces, invisible characters, a separate dot above, full-width and
+    // mathematical letters, and Cyrillic and Greek ones that look the same.
+    for (const char16_t* pasted :
+         {u" ADMİN\u00a0\u3000", u"\u200bADMİN", u"ADMİN\u200b", u"AD\u200dMİN", u"A\ufeffDMİN", u"AD\u00adMİN",
+          u"ADMI\u0307N", u"ＡＤＭＩＮ", u"\U0001d400\U0001d403\U0001d40c\U0001d408\U0001d40d", u"\u0410DM\u0406N",
+          u"\u0391D\u039c\u0399\u039d"})
+        refusesNew(QString::fromUtf16(pasted), true);
+    EXPECT_EQ(count("TBLKULLANICI"), 1);
     auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, addUser("VELİ", KullaniciTipi::Yonetici));
     user.fill(form, "txtKullaniciAdi", "Admin");
     user.press("F2");
@@ -89,6 +105,12 @@ TEST_F(Users, NobodyElseTakesTheNameOfAdmin)
     EXPECT_EQ(rows("SELECT KULLANICIADI FROM TBLKULLANICI ORDER BY ID"), QStringList({"Admin", "VELİ"}));
 
     user.fill(form, "txtKullaniciAdi", "admine");
+    user.press("F2");
+    EXPECT_EQ(user.notice(), "Güncellendi...");
+
+    // A name saved before the check keeps its row, which can still be edited.
+    auto* older = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, addUser("\u200bADMİN", KullaniciTipi::Misafir));
+    user.click(older, "chkOkuyabilir");
     user.press("F2");
     EXPECT_EQ(user.notice(), "Güncellendi...");
 }

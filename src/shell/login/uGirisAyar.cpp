@@ -79,6 +79,7 @@ void TfrmGirisAyar::btnKaydetClick()
     const QDir folder(dataFolder());
     if (!folder.mkpath("."))
         throw Refusal("Klasör oluşturulamadı.");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString fileName = txtDatabaseAdi->text() + ".FDB";
     if (folder.entryList().contains(fileName, Qt::CaseInsensitive))
         throw Refusal("Aynı isimde bir veritabanı zaten mevcut!\r\nLütfen başka bir isim giriniz.");

@@ -1,5 +1,7 @@
 #include "shell/users/Kullanici.h"
 
+#include <QHash>
+
 namespace {
 
 Query QryKullaniciBul(const QString& name)
@@ -8,13 +10,28 @@ Query QryKullaniciBul(const QString& name)
     return {"SELECT ID FROM TBLKULLANICI WHERE KULLANICIADI COLLATE UCS_BASIC = :KADI", {{"KADI", name}}};
 }
 
-/// Admin however written: in any case, and with either i, since the name editor writes capitals by Turkish rules
-/// ("admin" becomes "ADMİN").
+/// A name as a person reads it in the list: compatibility forms as their plain letters ("Ａ", "𝐀"), accents and a
+/// separate dot above dropped, invisible characters (zero-width spaces and joiners, U+FEFF, the soft hyphen) left out,
+/// Greek and Cyrillic letters that look Latin taken for those, in small letters with ı and i alike.
+QString asRead(const QString& name)
+{
+    static const QHash<char32_t, char32_t> lookalikes = {
+        {U'А', U'a'}, {U'а', U'a'}, {U'Α', U'a'}, {U'α', U'a'}, {U'ԁ', U'd'}, {U'М', U'm'}, {U'м', U'm'}, {U'Μ', U'm'},
+        {U'І', U'i'}, {U'і', U'i'}, {U'Ӏ', U'i'}, {U'ӏ', U'i'}, {U'Ι', U'i'}, {U'ι', U'i'}, {U'Ν', U'n'},
+    };
+    std::u32string read;
+    for (const char32_t c : name.normalized(QString::NormalizationForm_KD).toUcs4()) {
+        if (QChar::category(c) != QChar::Other_Format && QChar::category(c) != QChar::Mark_NonSpacing)
+            read += lookalikes.value(c, c);
+    }
+    return QString::fromStdU32String(read).trimmed().toCaseFolded().replace(u'ı', u'i');
+}
+
+/// Another Admin could be neither deleted nor edited, and would pass for the built-in one; so could a name that
+/// only looks like it.
 bool isProtectedName(const QString& name)
 {
-    QString folded = name.trimmed();
-    folded.replace(u'İ', u'I').replace(u'ı', u'i');
-    return folded.compare(u"admin", Qt::CaseInsensitive) == 0;
+    return asRead(name) == u"admin";
 }
 
 void requireMayEdit(const LoginState& actor, const Kullanici& stored, const Kullanici& edited, bool setsPassword)
@@ -59,7 +76,6 @@ int saveKullanici(Transaction& tx, const LoginState& actor, const Kullanici& use
         requireMayEdit(actor, *stored, user, !passwordHash.isEmpty());
     else
         requireManager(actor, Right::Ekle);
-    // Another Admin could be neither deleted nor edited, and would pass for the built-in one.
     if ((!stored || stored->adi != user.adi) && isProtectedName(user.adi))
         throw Refusal("KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.")
             .at("txtKullaniciAdi");
