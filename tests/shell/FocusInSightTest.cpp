@@ -11,8 +11,7 @@
 
 namespace {
 
-/// The main window on the smallest screen that the counter has, 1024 × 768, where a form wider or taller than the
-/// screen scrolls.
+/// The main window on a screen of 1024 × 768, where a form wider or taller than the screen scrolls.
 struct FocusInSight : WithFisBooks<MainWindowTest> {
     FocusInSight()
     {
