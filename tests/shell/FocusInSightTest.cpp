@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -31,8 +32,8 @@ struct FocusInSight : WithFisBooks<MainWindowTest> {
         return static_cast<QScrollArea*>(child<QWidget>(form, "gbZemin")->parentWidget()->parentWidget());
     }
 
-    /// Whatever the form's panel can show of the focused control is on the screen and in the panel's viewport.
-    /// Names the control and where it is when it is not.
+    /// Whatever the form's panel can show of the focused control, and of a grid's current cell, is on the screen and
+    /// in the panel's viewport. Names the control and where it is when it is not.
     QString outOfSight() const
     {
         const QWidget* control = QApplication::focusWidget();
@@ -46,11 +47,21 @@ struct FocusInSight : WithFisBooks<MainWindowTest> {
             return {};
         const QWidget* viewport = panelOf(control->window())->viewport();
         const QRect seen = viewport->rect();
-        const QRect place(control->mapTo(viewport, QPoint()), control->size());
-        const QRect shown = place & seen;
-        const bool onScreen = small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size()));
-        if (onScreen && shown.width() == std::min(place.width(), seen.width()) &&
-            shown.height() == std::min(place.height(), seen.height()))
+        const auto inSight = [&](const QRect& place) {
+            const QRect shown = place & seen;
+            return shown.width() == std::min(place.width(), seen.width()) &&
+                   shown.height() == std::min(place.height(), seen.height());
+        };
+        QRect place(control->mapTo(viewport, QPoint()), control->size());
+        bool shown =
+            small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())) && inSight(place);
+        if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
+            grid && grid->currentIndex().isValid()) {
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            place = QRect(grid->viewport()->mapTo(viewport, cell.topLeft()), cell.size());
+            shown = shown && inSight(place);
+        }
+        if (shown)
             return {};
         return QString("%1 at %2,%3 %4×%5 in %6×%7")
             .arg(control->objectName())
@@ -166,6 +177,26 @@ TEST_F(FocusInSight, AScanIntoAButtonBringsTheBarcodeBoxBack)
     EXPECT_EQ(focusedName(), "txtBarKareKod");
     EXPECT_EQ(outOfSight(), "");
     user.screenshot(form, "scan-in-sight");
+}
+
+TEST_F(FocusInSight, AStockPickedByADoubleClickShowsTheQuantityOfItsLine)
+{
+    user.press("Shift+3");
+    auto* form = shown<Form>();
+    form->resize(600, form->height());
+    QScrollBar* across = panelOf(form)->horizontalScrollBar();
+    across->setValue(across->maximum());
+    user.press("F9");
+    QWidget* picker = QApplication::activeWindow();
+    auto* stock = child<Grid>(picker, "grStoklar");
+    stock->finishLoading();
+    const QRect first = stock->view()->visualRect(stock->view()->model()->index(0, 0));
+    QTest::mouseDClick(picker->windowHandle(), Qt::LeftButton, {},
+                       stock->view()->viewport()->mapTo(picker, first.center()));
+    user.settle();
+    EXPECT_EQ(child<Grid>(form, "grFisHrkt")->rowCount(), 1);
+    EXPECT_EQ(focusedName(), "grFisHrktDBTableView1");
+    EXPECT_EQ(outOfSight(), "");
 }
 
 TEST_F(FocusInSight, AClickAtTheEdgeOfTheViewPressesTheButtonThere)
