@@ -4,20 +4,86 @@
 #include "ui/OkToTab.h"
 #include "ui/Theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
 namespace {
 
-/// Leaves the arrow keys to the form.
+/// Scrolls a form's panel where the window is smaller than the panel, on a small screen or when made so. It leaves the
+/// arrow keys to the form, and brings the control that gets the focus into sight however it got there: the form's own
+/// moves with Enter and the arrows, a scan sent on to the barcode box, a command. The scroll area itself would follow
+/// only Tab.
 class Scroller : public QScrollArea {
+public:
+    Scroller()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // A list that drops down is a window of its own, which isAncestorOf() leaves out. A control that is
+            // being clicked is where the pointer saw it, and moving it away would lose the click.
+            if (!now || !widget()->isAncestorOf(now) || QGuiApplication::mouseButtons() != Qt::NoButton)
+                return;
+            // After the layouts that the same command changed have settled.
+            QMetaObject::invokeMethod(
+                this,
+                [this, control = QPointer(now)] {
+                    if (control && control == QApplication::focusWidget())
+                        bringIntoSight(control);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+private:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+    /// The whole control where it fits, with a margin; where it does not, the part being worked in it: the current
+    /// cell of a grid, the cursor of an editor.
+    void bringIntoSight(const QWidget* control)
+    {
+        const QRect whole(control->mapTo(widget(), QPoint()), control->size());
+        QRect worked;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+            const QRect cell = view->visualRect(view->currentIndex());
+            if (cell.isValid())
+                worked = QRect(view->viewport()->mapTo(widget(), cell.topLeft()), cell.size());
+        } else if (const QRect cursor = control->inputMethodQuery(Qt::ImCursorRectangle).toRect(); cursor.isValid()) {
+            worked = QRect(control->mapTo(widget(), cursor.topLeft()), cursor.size());
+        }
+        if (!worked.isValid())
+            worked = whole;
+        follow(horizontalScrollBar(), {whole.left(), whole.width()}, {worked.left(), worked.width()},
+               viewport()->width());
+        follow(verticalScrollBar(), {whole.top(), whole.height()}, {worked.top(), worked.height()},
+               viewport()->height());
+    }
+
+    struct Span {
+        int start;
+        int length;
+    };
+
+    static void follow(QScrollBar* bar, Span whole, Span worked, int seen)
+    {
+        constexpr int margin = 10;
+        Span wanted = whole.length <= seen ? whole : worked;
+        wanted.length = std::min(wanted.length, seen);
+        const int room = std::clamp((seen - wanted.length) / 2, 0, margin);
+        const int first = wanted.start - room;
+        const int last = wanted.start + wanted.length + room;
+        if (first < bar->value())
+            bar->setValue(first);
+        else if (last > bar->value() + seen)
+            bar->setValue(last - seen);
+    }
 };
 
 QChar letterOf(const QString& caption)
