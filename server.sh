@@ -106,6 +106,10 @@ CREATE DATABASE '${root//\'/\'\'}/security.fdb';
 CREATE USER $user PASSWORD '${password//\'/\'\'}';
 COMMIT;
 SQL
+# Its lock files go with it. As root, Firebird gives them to a "firebird" user, whom the server, confined to a user
+# namespace of its own, could not open them as.
+rm -rf lock
+mkdir lock
 # The password of the books opens nothing else: no other database file, no file as a table, no library of functions,
 # and only encrypted sessions of the current login method. Added after the security database is made, which lies
 # outside the books' folder.
@@ -134,7 +138,15 @@ for system in /lib /lib32 /lib64 /libx32 /bin /sbin /etc/localtime; do
     [[ -e $system ]] && readable+=("$system")
 done
 written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" /dev/null)
-setsid "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \
+# Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
+# looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
+view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$project/scripts/confine.pl" --)
+mkdir -p view
+if ! unshare --user --map-root-user --mount true 2>/dev/null; then
+    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
+    view=()
+fi
+setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \
     </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -78,6 +79,25 @@ struct Server : BooksTest {
         return folder;
     }
 
+    struct Request {
+        QString tool;
+        QStringList arguments;
+    };
+
+    /// Restores and reads of copies of the books outside their folder, and of a file of the system's settings.
+    QList<Request> readsOutside()
+    {
+        const QString outside = outsideWith({"gizli.fbk", "gizli.nbk", "gizli.fdb"});
+        return {
+            {"gbak", {"-c", "-se", onServer("service_mgr"), outside + "gizli.fbk", stolen}},
+            {"fbsvcmgr",
+             {onServer("service_mgr"), "action_nrest", "dbname", stolen, "nbk_file", outside + "gizli.nbk"}},
+            {"fbsvcmgr",
+             {onServer("service_mgr"), "action_db_stats", "dbname", outside + "gizli.fdb", "sts_hdr_pages"}},
+            {"fbsvcmgr", {onServer("service_mgr"), "action_db_stats", "dbname", "/etc/passwd", "sts_hdr_pages"}},
+        };
+    }
+
     /// A client of its own whose firebird.conf holds `settings`.
     static QString clientWith(const QByteArray& settings)
     {
@@ -89,6 +109,7 @@ struct Server : BooksTest {
     }
 
     int exitCode = 0;
+    const QString stolen = dataFolder() + "ÇALINTI.FDB";
 };
 
 TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
@@ -119,7 +140,7 @@ TEST_F(Server, TheServiceManagerWritesNoBackupOutsideTheBooksFolder)
         // The engine's refusal of this one closed the server's listening socket with it.
         {"fbsvcmgr",
          {onServer("service_mgr"), "action_nbak", "dbname", books, "nbk_file", nbackup, "nbk_level", "0"},
-         "Permission denied"},
+         "Error creating backup file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -132,35 +153,43 @@ TEST_F(Server, TheServiceManagerWritesNoBackupOutsideTheBooksFolder)
     EXPECT_FALSE(QFile::exists(nbackup));
 }
 
-TEST_F(Server, TheServiceManagerRestoresNothingFromOutsideTheBooksFolder)
+TEST_F(Server, TheServiceManagerReadsNothingOutsideTheBooksFolder)
 {
-    const QString outside = outsideWith({"gizli.fbk", "gizli.nbk"}), stolen = dataFolder() + "ÇALINTI.FDB";
-    const struct {
-        QString tool;
-        QStringList arguments;
-    } cases[] = {
-        {"gbak", {"-c", "-se", onServer("service_mgr"), outside + "gizli.fbk", stolen}},
-        {"fbsvcmgr", {onServer("service_mgr"), "action_nrest", "dbname", stolen, "nbk_file", outside + "gizli.nbk"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const QString output = run(c.tool, c.arguments);
+    for (const Request& request : readsOutside()) {
+        SCOPED_TRACE(request.arguments.join(' ').toStdString());
+        const QString output = run(request.tool, request.arguments);
         EXPECT_NE(exitCode, 0) << output.toStdString();
+        EXPECT_THAT(output.toStdString(), Not(HasSubstr("ODS")));
         EXPECT_FALSE(QFile::exists(stolen));
         EXPECT_TRUE(aNewLoginWorks());
         QFile::remove(stolen);
     }
 }
 
-TEST_F(Server, TheServiceManagerReadsNoDatabaseOutsideTheBooksFolder)
+TEST_F(Server, AFileOutsideTheBooksFolderLooksTheSameWhetherItExistsOrNot)
 {
-    for (const QString& file : {outsideWith({"gizli.fdb"}) + "gizli.fdb", QString("/etc/passwd")}) {
-        SCOPED_TRACE(file.toStdString());
-        const QString output = serviceManager({"action_db_stats", "dbname", file, "sts_hdr_pages"});
-        EXPECT_THAT(output.toStdString(), HasSubstr("Can't open database file"));
-        EXPECT_THAT(output.toStdString(), Not(HasSubstr("ODS")));
-        EXPECT_TRUE(aNewLoginWorks());
+    QProcess probe;
+    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+    if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "This kernel keeps namespaces from this user, and Landlock alone answers a file that exists "
+                        "otherwise than one that does not.";
+
+    const QRegularExpression file("gizli|passwd");
+    for (const Request& request : readsOutside()) {
+        SCOPED_TRACE(request.arguments.join(' ').toStdString());
+        QString there = run(request.tool, request.arguments);
+        const QString missing = run(request.tool, QStringList(request.arguments).replaceInStrings(file, "yok"));
+        EXPECT_EQ(there.replace(file, "yok").toStdString(), missing.toStdString());
+        QFile::remove(stolen);
     }
+    // Nor does a folder that is not there tell itself apart when the server is to write into it.
+    const QString books = dataFolder() + booksFile;
+    auto nbackupInto = [&](const QString& folder) {
+        return run("fbsvcmgr", {onServer("service_mgr"), "action_nbak", "dbname", books, "nbk_file",
+                                folder + "/yeni.nbk", "nbk_level", "0"})
+            .replace(folder, "FOLDER");
+    };
+    EXPECT_EQ(nbackupInto(outsideWith({})).toStdString(), nbackupInto(ProgramYolu() + "yok").toStdString());
 }
 
 TEST_F(Server, AFunctionOfALibraryCannotBeRun)
