@@ -2,9 +2,11 @@
 # see-only.sh FOLDER PATH... -- COMMAND [ARGUMENT...]
 # Runs COMMAND in a view of the machine that holds only the given paths, each where it is, so that any other file
 # is missing to it, whether it exists or not. The view is built on the empty FOLDER, in a mount namespace of a user
-# namespace of its own, which needs no root; COMMAND runs as root there, which is the calling user outside, and with
-# no privilege of that root. Fails when the kernel keeps such namespaces from ordinary users.
+# namespace of its own, which needs no root; COMMAND runs as root there, which is the calling user outside, with no
+# power over any file that user does not own. Fails when the kernel keeps such namespaces from ordinary users.
 set -euo pipefail
+# chroot lies in sbin, which an ordinary user's PATH often lacks.
+PATH=$PATH:/usr/sbin:/sbin
 
 if [[ ${1:-} != --inside ]]; then
     exec unshare --user --map-root-user --mount --propagation private -- "$BASH" "$0" --inside "$@"
@@ -37,4 +39,4 @@ while (($#)) && [[ $1 != -- ]]; do
     fi
 done
 shift
-exec chroot "$view" setpriv --bounding-set=-all --inh-caps=-all -- "$@"
+exec chroot "$view" "$@"
