@@ -140,7 +140,9 @@ done
 written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" /dev/null)
 # Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
 # looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
-view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$project/scripts/confine.pl" --)
+# The books' folder is seen by the name the stations give, which may be a link to it.
+view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$program_folder/datalar"
+    "$project/scripts/confine.pl" --)
 mkdir -p view
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
     echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2

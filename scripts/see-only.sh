@@ -21,8 +21,9 @@ while (($#)) && [[ $1 != -- ]]; do
     # Already there beneath a folder of the view: the same file.
     [[ -e $view$path || -L $view$path ]] && continue
     mkdir -p "$view$(dirname "$path")"
-    if [[ -L $path && $(dirname "$path") == / ]]; then
-        # /lib and the like, which are links into /usr on most systems: the same link, to the same place.
+    if [[ -L $path ]]; then
+        # /lib, which is a link into /usr on most systems, or a folder moved to another disk: the same link, to the
+        # same place, which must be in the view too.
         ln -s "$(readlink "$path")" "$view$path"
         continue
     fi
