@@ -65,8 +65,8 @@ port=${port:-3050}
 [[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
 
 install_packages "${server_packages[@]}"
-confine=("setpriv" --no-new-privs "$project/scripts/write-only-in.pl")
-"${confine[@]}" / -- true || fail "The server is not started, because it could write to every file of $(id -un)."
+confine=("setpriv" --no-new-privs "$project/scripts/confine.pl")
+"${confine[@]}" --write=/ -- true || fail "The server is not started, because it could write to every file of $(id -un)."
 stop
 answers && fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
 
@@ -106,6 +106,10 @@ CREATE DATABASE '${root//\'/\'\'}/security.fdb';
 CREATE USER $user PASSWORD '${password//\'/\'\'}';
 COMMIT;
 SQL
+# Its lock files go with it. As root, Firebird gives them to a "firebird" user, whom the server, confined to a user
+# namespace of its own, could not open them as.
+rm -rf lock
+mkdir lock
 # The password of the books opens nothing else: no other database file, no file as a table, no library of functions,
 # and only encrypted sessions of the current login method. Added after the security database is made, which lies
 # outside the books' folder.
@@ -121,11 +125,31 @@ CONF
 store_setting Password "$password"
 store_setting Port "$port"
 
-# The service manager writes wherever it is told, backups included, so the server may write only to the books and to
-# its own files. The program's backups are written by nbackup on this machine, as the shop's user, not by the server.
+# The service manager reads and writes wherever it is told, backups and restores included, so the server may read only
+# the system's programs, libraries and messages, its own folder and the books, and write only to the books and to its
+# own files. The program's backups are written by nbackup on this machine, as the shop's user, not by the server.
+# The rest of /etc stays out of reach, the users' list too: the server asks it only for a "firebird" user to give its
+# lock files to, which it does without.
 touch firebird.log
-setsid "${confine[@]}" "$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" \
-    /dev/null -- /usr/sbin/firebird </dev/null >server.log 2>&1 &
+# Its settings of plugins and character sets are links into /etc, which the kernel checks where they end.
+readable=(/usr /etc/ld.so.cache /dev/urandom "$root"
+    "$(realpath "$installed/plugins.conf")" "$(realpath "$installed/intl/fbintl.conf")")
+for system in /lib /lib32 /lib64 /libx32 /bin /sbin /etc/localtime; do
+    [[ -e $system ]] && readable+=("$system")
+done
+written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" /dev/null)
+# Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
+# looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
+# The books' folder is seen by the name the stations give, which may be a link to it.
+view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$program_folder/datalar"
+    "$project/scripts/confine.pl" --)
+mkdir -p view
+if ! unshare --user --map-root-user --mount true 2>/dev/null; then
+    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
+    view=()
+fi
+setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \
+    </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do
     if answers; then

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -47,6 +48,56 @@ struct Server : BooksTest {
         return run("isql-fb", QStringList{"-quiet"} + arguments, sql.toUtf8(), clientFolder);
     }
 
+    QString serviceManager(const QStringList& arguments)
+    {
+        return run("fbsvcmgr", QStringList{onServer("service_mgr")} + arguments);
+    }
+
+    /// Whether a station can still log in anew, after a refusal.
+    bool aNewLoginWorks()
+    {
+        return isql("SELECT 'ACIK' FROM RDB$DATABASE;", {onServer(dataFolder() + booksFile)}).contains("ACIK");
+    }
+
+    /// A folder of the shop's user beside the books, such as one of its backups, where `names` are copies of the books
+    /// that only that user may read: a gbak backup (.fbk), an nbackup one (.nbk) or a database.
+    QString outsideWith(const QStringList& names)
+    {
+        const QString folder = ProgramYolu() + "yedek/", books = dataFolder() + booksFile;
+        QDir().mkpath(folder);
+        for (const QString& name : names) {
+            const QString made = dataFolder() + name;
+            if (name.endsWith(".fbk"))
+                run("gbak", {"-b", "-se", onServer("service_mgr"), books, made});
+            else if (name.endsWith(".nbk"))
+                serviceManager({"action_nbak", "dbname", books, "nbk_file", made, "nbk_level", "0"});
+            else
+                QFile::copy(books, made);
+            EXPECT_TRUE(QFile::rename(made, folder + name)) << name.toStdString();
+            QFile::setPermissions(folder + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        return folder;
+    }
+
+    struct Request {
+        QString tool;
+        QStringList arguments;
+    };
+
+    /// Restores and reads of copies of the books outside their folder, and of a file of the system's settings.
+    QList<Request> readsOutside()
+    {
+        const QString outside = outsideWith({"gizli.fbk", "gizli.nbk", "gizli.fdb"});
+        return {
+            {"gbak", {"-c", "-se", onServer("service_mgr"), outside + "gizli.fbk", stolen}},
+            {"fbsvcmgr",
+             {onServer("service_mgr"), "action_nrest", "dbname", stolen, "nbk_file", outside + "gizli.nbk"}},
+            {"fbsvcmgr",
+             {onServer("service_mgr"), "action_db_stats", "dbname", outside + "gizli.fdb", "sts_hdr_pages"}},
+            {"fbsvcmgr", {onServer("service_mgr"), "action_db_stats", "dbname", "/etc/passwd", "sts_hdr_pages"}},
+        };
+    }
+
     /// A client of its own whose firebird.conf holds `settings`.
     static QString clientWith(const QByteArray& settings)
     {
@@ -58,6 +109,7 @@ struct Server : BooksTest {
     }
 
     int exitCode = 0;
+    const QString stolen = dataFolder() + "ÇALINTI.FDB";
 };
 
 TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
@@ -67,6 +119,7 @@ TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
         EXPECT_THAT(isql("CREATE DATABASE '" + onServer(path) + "';").toStdString(),
                     HasSubstr("not allowed by server configuration"));
         EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(aNewLoginWorks());
     }
     // The books' own folder still takes new books.
     EXPECT_EQ(isql("CREATE DATABASE '" + onServer(dataFolder() + "YENİ.FDB") + "';"), "");
@@ -75,12 +128,68 @@ TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
 
 TEST_F(Server, TheServiceManagerWritesNoBackupOutsideTheBooksFolder)
 {
-    const QString file = ProgramYolu() + "settings.ini";
-    const QByteArray before = contentOf(file);
-    const QString output = run("gbak", {"-b", "-se", onServer("service_mgr"), dataFolder() + booksFile, file});
-    EXPECT_NE(exitCode, 0) << output.toStdString();
-    EXPECT_THAT(output.toStdString(), HasSubstr("cannot open backup file"));
-    EXPECT_EQ(contentOf(file), before);
+    const QString books = dataFolder() + booksFile, settings = ProgramYolu() + "settings.ini";
+    const QString nbackup = outsideWith({}) + "yeni.nbk";
+    const QByteArray before = contentOf(settings);
+    const struct {
+        QString tool;
+        QStringList arguments;
+        const char* refusal;
+    } cases[] = {
+        {"gbak", {"-b", "-se", onServer("service_mgr"), books, settings}, "cannot open backup file"},
+        // The engine's refusal of this one closed the server's listening socket with it.
+        {"fbsvcmgr",
+         {onServer("service_mgr"), "action_nbak", "dbname", books, "nbk_file", nbackup, "nbk_level", "0"},
+         "Error creating backup file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QString output = run(c.tool, c.arguments);
+        EXPECT_NE(exitCode, 0) << output.toStdString();
+        EXPECT_THAT(output.toStdString(), HasSubstr(c.refusal));
+        EXPECT_TRUE(aNewLoginWorks());
+    }
+    EXPECT_EQ(contentOf(settings), before);
+    EXPECT_FALSE(QFile::exists(nbackup));
+}
+
+TEST_F(Server, TheServiceManagerReadsNothingOutsideTheBooksFolder)
+{
+    for (const Request& request : readsOutside()) {
+        SCOPED_TRACE(request.arguments.join(' ').toStdString());
+        const QString output = run(request.tool, request.arguments);
+        EXPECT_NE(exitCode, 0) << output.toStdString();
+        EXPECT_THAT(output.toStdString(), Not(HasSubstr("ODS")));
+        EXPECT_FALSE(QFile::exists(stolen));
+        EXPECT_TRUE(aNewLoginWorks());
+        QFile::remove(stolen);
+    }
+}
+
+TEST_F(Server, AFileOutsideTheBooksFolderLooksTheSameWhetherItExistsOrNot)
+{
+    QProcess probe;
+    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+    if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "This kernel keeps namespaces from this user, and Landlock alone answers a file that exists "
+                        "otherwise than one that does not.";
+
+    const QRegularExpression file("gizli|passwd");
+    for (const Request& request : readsOutside()) {
+        SCOPED_TRACE(request.arguments.join(' ').toStdString());
+        QString there = run(request.tool, request.arguments);
+        const QString missing = run(request.tool, QStringList(request.arguments).replaceInStrings(file, "yok"));
+        EXPECT_EQ(there.replace(file, "yok").toStdString(), missing.toStdString());
+        QFile::remove(stolen);
+    }
+    // Nor does a folder that is not there tell itself apart when the server is to write into it.
+    const QString books = dataFolder() + booksFile;
+    auto nbackupInto = [&](const QString& folder) {
+        return run("fbsvcmgr", {onServer("service_mgr"), "action_nbak", "dbname", books, "nbk_file",
+                                folder + "/yeni.nbk", "nbk_level", "0"})
+            .replace(folder, "FOLDER");
+    };
+    EXPECT_EQ(nbackupInto(outsideWith({})).toStdString(), nbackupInto(ProgramYolu() + "yok").toStdString());
 }
 
 TEST_F(Server, AFunctionOfALibraryCannotBeRun)
