@@ -48,11 +48,14 @@ void refuseOlderPrograms(Transaction& tx)
     // Every trigger that may raise it is run with the rights of whoever writes, who may have been granted only the
     // tables.
     tx.execute({"GRANT USAGE ON EXCEPTION ESKISURUM TO PUBLIC"});
+    // The guard of earlier versions, on every commit.
+    if (tx.exists({"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBLSURUM_ESKISURUM'"}))
+        tx.execute({"DROP TRIGGER TBLSURUM_ESKISURUM"});
     for (const Record& table : tx.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE "
                                           "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE = 0"})
                                    .records()) {
         const QString name = table["NAME"].toString();
-        tx.execute({QString("CREATE OR ALTER TRIGGER %1_ESKISURUM FOR %1 ACTIVE BEFORE INSERT OR UPDATE OR DELETE AS "
+        tx.execute({QString("CREATE OR ALTER TRIGGER ESKISURUM_%1 FOR %1 ACTIVE BEFORE INSERT OR UPDATE OR DELETE AS "
                             "BEGIN "
                             "  IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '%2') AS INTEGER), 0) < "
                             "      (SELECT MAX(SURUM) FROM TBLSURUM)) "
@@ -60,9 +63,6 @@ void refuseOlderPrograms(Transaction& tx)
                             "END")
                         .arg(name, layoutVariable)});
     }
-    // The guard of the earlier steps, on every commit.
-    if (tx.exists({"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBLSURUM_ESKISURUM'"}))
-        tx.execute({"DROP TRIGGER TBLSURUM_ESKISURUM"});
 }
 
 /// A station attached before the books refused older programs keeps the trigger unseen until it attaches again, so

@@ -63,6 +63,10 @@ TEST_F(Data, NewBooksAreBornAtThisVersionBehindItsGuard)
     EXPECT_EQ(upgradeBooks(dm.db, {[](Transaction&) { return QStringList(); }, [&](int, int) { told = true; }}),
               QStringList());
     EXPECT_FALSE(told);
+    EXPECT_EQ(rows("SELECT r.RDB$RELATION_NAME FROM RDB$RELATIONS r WHERE r.RDB$SYSTEM_FLAG = 0 AND NOT EXISTS "
+                   "(SELECT 1 FROM RDB$TRIGGERS t WHERE t.RDB$RELATION_NAME = r.RDB$RELATION_NAME AND "
+                   "t.RDB$TRIGGER_NAME STARTING WITH 'ESKISURUM_' AND t.RDB$TRIGGER_INACTIVE = 0)"),
+              QStringList());
     ConnectionSettings older = dm.db.settings();
     older.session.clear();
     Connection program;

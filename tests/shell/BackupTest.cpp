@@ -8,6 +8,7 @@
 #include "support/GeneratedBook.h"
 #include "support/Paths.h"
 #include "support/RogueServer.h"
+#include "vouchers/Fis.h"
 
 #include <QDir>
 #include <QProcess>
@@ -185,6 +186,26 @@ TEST_F(Backup, BooksThatAnotherStationHasOpenAreCopiedThroughTheServer)
     EXPECT_FALSE(commandLines.contains(dm.db.settings().password.toUtf8()));
     EXPECT_EQ(filesIn(folder + "zipliYedek").size(), 1);
     expectBothRestore(before);
+}
+
+TEST_F(Backup, BooksThatTheVersionBeforeUpgradedAreBackedUpAfterTheirNextLogin)
+{
+    // That version's guard refused every commit that changed rows, nbackup's among them, under an older version.
+    execute("CREATE TRIGGER TBLSURUM_ESKISURUM ACTIVE ON TRANSACTION COMMIT AS BEGIN "
+            "IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'ZIRKANO_SURUM') AS INTEGER), 0) < "
+            "(SELECT MAX(SURUM) FROM TBLSURUM) AND EXISTS (SELECT 1 FROM MON$TRANSACTIONS t JOIN MON$RECORD_STATS s "
+            "ON s.MON$STAT_ID = t.MON$STAT_ID WHERE t.MON$TRANSACTION_ID = CURRENT_TRANSACTION AND "
+            "s.MON$RECORD_INSERTS + s.MON$RECORD_UPDATES + s.MON$RECORD_DELETES > 0)) THEN EXCEPTION ESKISURUM; END");
+    execute(QString("UPDATE TBLSURUM SET SURUM = %1").arg(layoutVersion() - 1));
+    const ConnectionSettings books = dm.db.settings();
+    dm.db.close();
+    EXPECT_THAT([&] { NBackupYedekAl(books, ProgramYolu() + "önce.nbk", {}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("TBLSURUM_ESKISURUM")));
+
+    dm.db.open(books);
+    upgradeBooks(dm.db, {settleEveryFis});
+    dm.db.close();
+    EXPECT_NO_THROW(NBackupYedekAl(books, ProgramYolu() + "sonra.nbk", {}));
 }
 
 TEST_F(Backup, TheStockToolsBackUpRestoreAndReadTheBooks)
