@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the empty template database from its SQL: make-template.sh ISQL SCHEMA TARGET
+# Builds the empty template database from its SQL and brings it to this version: make-template.sh ISQL SCHEMA UPGRADE
+# TARGET, where UPGRADE is the build's upgrade_template.
 set -euo pipefail
-isql=$1 schema=$2 target=$3
+isql=$1 schema=$2 upgrade=$3 target=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,4 +17,6 @@ chmod 644 "$work/template.fdb"
 # No automatic sweep. After a crash Firebird 3 can take a changed page for one already swept, skip it, and from then on
 # count the dead write's rows on it as committed. Old row versions are cleared as they are read, without a sweep.
 FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$(dirname "$isql")/gfix" -user SYSDBA -housekeeping 0 "$work/template.fdb"
+# Every step of the upgrade and the guard against older programs, as the login gives them to older books.
+FIREBIRD_LOCK=$work env -u ISC_PASSWORD "$upgrade" "$work/template.fdb"
 mv "$work/template.fdb" "$target"

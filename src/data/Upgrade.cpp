@@ -36,23 +36,33 @@ void addColumn(Transaction& tx, const QString& table, const QString& column, con
 }
 
 /// A program that checks no version would write the faults that the steps below put right into upgraded books, so
-/// the books refuse every commit that has changed rows unless its attachment names this version or a later one.
-/// Reading stays open to every tool.
+/// every table of the program's refuses a change of its rows unless the attachment names this version or a later one.
+/// The guard sits on the program's own tables, and on nothing else, so that the shop's tools keep working: nbackup's
+/// `ALTER DATABASE` and a restore's changes of the system tables are commits that change rows, too, and the books
+/// cannot tell them from an older program's at the commit. Reading stays open to every tool. Harmless to lay again,
+/// which a later step that adds a table does.
 void refuseOlderPrograms(Transaction& tx)
 {
     tx.execute({"CREATE OR ALTER EXCEPTION ESKISURUM 'Bu veritabanı programın yeni bir sürümüyle güncellenmiştir. "
                 "Kayıt yapabilmek için bu bilgisayardaki programı da güncelleyiniz.'"});
-    tx.execute({QString("CREATE OR ALTER TRIGGER TBLSURUM_ESKISURUM ACTIVE ON TRANSACTION COMMIT POSITION 0 AS "
-                        "BEGIN "
-                        "  IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '%1') AS INTEGER), 0) < "
-                        "      (SELECT MAX(SURUM) FROM TBLSURUM) "
-                        "      AND EXISTS (SELECT 1 FROM MON$TRANSACTIONS t "
-                        "                  JOIN MON$RECORD_STATS s ON s.MON$STAT_ID = t.MON$STAT_ID "
-                        "                  WHERE t.MON$TRANSACTION_ID = CURRENT_TRANSACTION AND "
-                        "                  s.MON$RECORD_INSERTS + s.MON$RECORD_UPDATES + s.MON$RECORD_DELETES > 0)) "
-                        "  THEN EXCEPTION ESKISURUM; "
-                        "END")
-                    .arg(layoutVariable)});
+    // Every trigger that may raise it is run with the rights of whoever writes, who may have been granted only the
+    // tables.
+    tx.execute({"GRANT USAGE ON EXCEPTION ESKISURUM TO PUBLIC"});
+    // The guard of earlier versions, on every commit.
+    if (tx.exists({"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBLSURUM_ESKISURUM'"}))
+        tx.execute({"DROP TRIGGER TBLSURUM_ESKISURUM"});
+    for (const Record& table : tx.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE "
+                                          "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE = 0"})
+                                   .records()) {
+        const QString name = table["NAME"].toString();
+        tx.execute({QString("CREATE OR ALTER TRIGGER ESKISURUM_%1 FOR %1 ACTIVE BEFORE INSERT OR UPDATE OR DELETE AS "
+                            "BEGIN "
+                            "  IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '%2') AS INTEGER), 0) < "
+                            "      (SELECT MAX(SURUM) FROM TBLSURUM)) "
+                            "  THEN EXCEPTION ESKISURUM; "
+                            "END")
+                        .arg(name, layoutVariable)});
+    }
 }
 
 /// A station attached before the books refused older programs keeps the trigger unseen until it attaches again, so
@@ -226,7 +236,8 @@ void settleVouchers(Transaction& tx, Work& work)
 
 /// The steps in their order: step N brings the books to version N. A step's `layout` changes the tables, commits on
 /// its own, since a table's new column can be written only once it is committed, and must be harmless to make again;
-/// its `rows` commit together with the move to its number.
+/// its `rows` commit together with the move to its number. A step that adds a table guards it with
+/// `refuseOlderPrograms`.
 const struct Step {
     void (*layout)(Transaction& tx);
     void (*rows)(Transaction& tx, Work& work);
@@ -243,6 +254,8 @@ const struct Step {
     {nullptr, fileMovementsUnderTheirBalanceRows},
     {nullptr, settleVouchers},
     {nullptr, recountStock},
+    // The guard moves from every commit to the program's own tables, and lets nbackup and restores through.
+    {refuseOlderPrograms, nullptr},
 };
 
 /// The version holder itself, which the first step needs.

@@ -8,8 +8,8 @@
 /// table are of version 0.
 int layoutVersion();
 
-/// The USER_SESSION variable in which every attachment of this program names the layout version it writes. Books
-/// refuse the commits that change rows in an attachment that names an older version or none.
+/// The USER_SESSION variable in which every attachment of this program names the layout version it writes. The
+/// program's tables refuse a change of their rows from an attachment that names an older version or none.
 inline constexpr const char* layoutVariable = "ZIRKANO_SURUM";
 
 /// What the upgrade needs from the rooms above this one, and what it tells them.

@@ -55,8 +55,31 @@ TEST_F(Data, AClearTextPasswordIsHashedAtItsNextLogin)
     EXPECT_FALSE(logIn(dm.db, id, stored));
 }
 
+TEST_F(Data, NewBooksAreBornAtThisVersionBehindItsGuard)
+{
+    EXPECT_EQ(scalar("SELECT MAX(SURUM) FROM TBLSURUM"), layoutVersion());
+    // The login finds nothing to do in them.
+    bool told = false;
+    EXPECT_EQ(upgradeBooks(dm.db, {[](Transaction&) { return QStringList(); }, [&](int, int) { told = true; }}),
+              QStringList());
+    EXPECT_FALSE(told);
+    EXPECT_EQ(rows("SELECT r.RDB$RELATION_NAME FROM RDB$RELATIONS r WHERE r.RDB$SYSTEM_FLAG = 0 AND NOT EXISTS "
+                   "(SELECT 1 FROM RDB$TRIGGERS t WHERE t.RDB$RELATION_NAME = r.RDB$RELATION_NAME AND "
+                   "t.RDB$TRIGGER_NAME STARTING WITH 'ESKISURUM_' AND t.RDB$TRIGGER_INACTIVE = 0)"),
+              QStringList());
+    ConnectionSettings older = dm.db.settings();
+    older.session.clear();
+    Connection program;
+    program.open(older);
+    EXPECT_THAT([&] { program.write([](Transaction& tx) {
+                          tx.insert("TBLNOTLAR", {{"BASNOTU", "eski"}});
+                      }); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("programın yeni bir sürümüyle güncellenmiştir")));
+}
+
 TEST_F(Data, OpeningOlderBooksCountsTheirRegistersLiraInPieces)
 {
+    execute("UPDATE TBLSURUM SET SURUM = 0");
     const auto balanceRow = [&](const char* table, const char* owner, int urunId) {
         return insert(table, {{"DONEMID", 1}, {owner, 1}, {"URUNID", urunId}, {"HESAPBIRIMID", HesapBirim::Gram}});
     };

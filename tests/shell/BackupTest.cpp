@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 
+#include "data/Upgrade.h"
 #include "platform/ProgramFolder.h"
 #include "shell/backup/Backup.h"
 #include "shell/backup/uYedekle.h"
@@ -7,6 +8,7 @@
 #include "support/GeneratedBook.h"
 #include "support/Paths.h"
 #include "support/RogueServer.h"
+#include "vouchers/Fis.h"
 
 #include <QDir>
 #include <QProcess>
@@ -58,6 +60,9 @@ protected:
     }
 
     QString fullBackup() const { return folder + QDir(folder).entryList({"*.nbk"}).value(0); }
+
+    /// Books that a shop's first login has brought to this version and put behind its guard.
+    void expectAShopsBooks() { ASSERT_EQ(scalar("SELECT MAX(SURUM) FROM TBLSURUM"), layoutVersion()); }
 
     QStringList everyRow()
     {
@@ -128,6 +133,7 @@ TEST_F(Backup, OnlyAServerStationIsOfferedIt)
 
 TEST_F(Backup, BothFilesRestoreToTheSameRows)
 {
+    expectAShopsBooks();
     generateBook(dm.db, oneWeek);
     const QStringList before = everyRow();
     writeFile(dataFolder() + "eski yıllar/ölçü.txt", "22 ayar");
@@ -162,6 +168,7 @@ TEST_F(Backup, OnlyTheOwnerCanReadTheBackupsOrTheirFolders)
 
 TEST_F(Backup, BooksThatAnotherStationHasOpenAreCopiedThroughTheServer)
 {
+    expectAShopsBooks();
     generateBook(dm.db, oneWeek);
     moveToServer();
     const QStringList before = everyRow();
@@ -179,6 +186,61 @@ TEST_F(Backup, BooksThatAnotherStationHasOpenAreCopiedThroughTheServer)
     EXPECT_FALSE(commandLines.contains(dm.db.settings().password.toUtf8()));
     EXPECT_EQ(filesIn(folder + "zipliYedek").size(), 1);
     expectBothRestore(before);
+}
+
+TEST_F(Backup, BooksThatTheVersionBeforeUpgradedAreBackedUpAfterTheirNextLogin)
+{
+    // That version's guard refused every commit that changed rows, nbackup's among them, under an older version.
+    execute("CREATE TRIGGER TBLSURUM_ESKISURUM ACTIVE ON TRANSACTION COMMIT AS BEGIN "
+            "IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'ZIRKANO_SURUM') AS INTEGER), 0) < "
+            "(SELECT MAX(SURUM) FROM TBLSURUM) AND EXISTS (SELECT 1 FROM MON$TRANSACTIONS t JOIN MON$RECORD_STATS s "
+            "ON s.MON$STAT_ID = t.MON$STAT_ID WHERE t.MON$TRANSACTION_ID = CURRENT_TRANSACTION AND "
+            "s.MON$RECORD_INSERTS + s.MON$RECORD_UPDATES + s.MON$RECORD_DELETES > 0)) THEN EXCEPTION ESKISURUM; END");
+    execute(QString("UPDATE TBLSURUM SET SURUM = %1").arg(layoutVersion() - 1));
+    const ConnectionSettings books = dm.db.settings();
+    dm.db.close();
+    EXPECT_THAT([&] { NBackupYedekAl(books, ProgramYolu() + "önce.nbk", {}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("TBLSURUM_ESKISURUM")));
+
+    dm.db.open(books);
+    upgradeBooks(dm.db, {settleEveryFis});
+    dm.db.close();
+    EXPECT_NO_THROW(NBackupYedekAl(books, ProgramYolu() + "sonra.nbk", {}));
+}
+
+TEST_F(Backup, TheStockToolsBackUpRestoreAndReadTheBooks)
+{
+    expectAShopsBooks();
+    generateBook(dm.db, oneWeek);
+    const QStringList before = everyRow();
+    const QString books = dm.db.settings().file;
+    dm.db.close();
+    const QString backup = ProgramYolu() + "TEST.fbk";
+    const QString restored = ProgramYolu() + "GERI.FDB";
+    const auto run = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
+        return QString::fromUtf8(process.readAll());
+    };
+    EXPECT_EQ(run("gbak", {"-backup", "-user", "SYSDBA", books, backup}), "");
+    EXPECT_EQ(run("gbak", {"-create", "-user", "SYSDBA", backup, restored}), "");
+    EXPECT_EQ(run("isql-fb", {"-user", "SYSDBA", "-charset", "UTF8", restored, "-input",
+                              sourceFolder() + "tests/support/audit.sql"}),
+              "");
+
+    ConnectionSettings settings = dm.db.settings();
+    settings.file = restored;
+    dm.db.open(settings);
+    EXPECT_TRUE(everyRow() == before);
+    // The restored books keep their guard.
+    settings.session.clear();
+    Connection older;
+    older.open(settings);
+    EXPECT_THAT([&] { older.write([](Transaction& tx) { tx.execute({"UPDATE TBLFIS SET ACIKLAMA = 'eski'"}); }); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("programın yeni bir sürümüyle güncellenmiştir")));
 }
 
 TEST_F(Backup, AFailedToolIsNoBackup)

@@ -249,10 +249,7 @@ TEST_F(Login, BooksOfANewerVersionAreRefusedWithWhatToDo)
     ConnectionSettings newer = dm.db.settings();
     newer.session = {{layoutVariable, QString::number(layoutVersion() + 1)}};
     dm.db.open(newer);
-    dm.db.write([](Transaction& tx) { tx.execute({"CREATE TABLE TBLSURUM (SURUM INTEGER NOT NULL)"}); });
-    dm.db.write([](Transaction& tx) {
-        tx.execute({"INSERT INTO TBLSURUM (SURUM) VALUES (:N)", {{"N", layoutVersion() + 1}}});
-    });
+    dm.db.write([](Transaction& tx) { tx.execute({"UPDATE TBLSURUM SET SURUM = :N", {{"N", layoutVersion() + 1}}}); });
     dm.db.close();
     remember("", "TEST", 1);
     start();
@@ -278,6 +275,8 @@ TEST_F(Login, ATerminalThatMayNotChangeOlderBooksIsToldToOpenThemOnTheServerFirs
              tx.select({"SELECT TRIM(RDB$GENERATOR_NAME) AS G FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"})
                  .records())
             tx.execute({"GRANT USAGE ON GENERATOR " + generator["G"].toString() + " TO USER KASIYER"});
+        // Books that the version before this one wrote.
+        tx.execute({"UPDATE TBLSURUM SET SURUM = 0"});
     });
     dm.db.close();
     const ConnectionSettings server = dm.db.settings();

@@ -1,6 +1,7 @@
 #include "MainWindowTest.h"
 
 #include "data/Seed.h"
+#include "data/Upgrade.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/uHakkimizda.h"
@@ -151,9 +152,12 @@ TEST_F(SmallCommands, TheHiddenResetEmptiesTheBooksOrChangesNothing)
     user.messages();
     EXPECT_EQ(user.notice(), "Silindi...");
     EXPECT_EQ(accounts(), "0|0");
+    // The books keep their notes and their version.
+    const std::map<QString, int> kept{{"TBLNOTLAR", oneWeek.days}, {"TBLSURUM", 1}};
     for (const QString& table : rows("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"))
-        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (table == "TBLNOTLAR" ? oneWeek.days : 0))
+        EXPECT_TRUE(table.startsWith("TBLAPI") || count(table) == (kept.contains(table) ? kept.at(table) : 0))
             << qPrintable(table);
+    EXPECT_EQ(scalar("SELECT SURUM FROM TBLSURUM"), layoutVersion());
     seedBaseTables(dm.db);
     EXPECT_TRUE(logIn(dm.db, 1, ""));
 }

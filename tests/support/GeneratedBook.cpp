@@ -1,5 +1,6 @@
 #include "support/GeneratedBook.h"
 
+#include "data/Upgrade.h"
 #include "support/Paths.h"
 
 #include <QFile>
@@ -9,7 +10,12 @@ void generateBook(Connection& db, BookSize size)
 {
     QFile file(sourceFolder() + "tests/support/book.sql");
     file.open(QIODevice::ReadOnly);
-    QByteArray script = file.readAll();
+    // The books take writes only from this version.
+    QByteArray script = QString("SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', '%2') FROM RDB$DATABASE;\n")
+                            .arg(layoutVariable)
+                            .arg(layoutVersion())
+                            .toUtf8() +
+                        file.readAll();
     script.replace("{accounts}", QByteArray::number(size.accounts))
         .replace("{items}", QByteArray::number(size.items))
         .replace("{vouchers}", QByteArray::number(size.vouchers))

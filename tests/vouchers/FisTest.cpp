@@ -311,12 +311,13 @@ TEST_F(Fis, BooksOfAnOlderVersionGetTheirHeadersPutRightAndKeepWhatTheStaffChose
     pay(paidInFull, 1, TahOdmTuru::Kasa);
     const int overpaid = save(paidInFull);
     const int dollars = live(overpaid).lines[1]["ID"].toInt();
-    // As an older version left them: a header behind its lines, a profit zeroed by "Karı Sıfırla" with no flag, a
-    // line worth less than its payment, and no column for the rows binned on their own.
+    // As an older version left them: no step done, a header behind its lines, a profit zeroed by "Karı Sıfırla" with no
+    // flag, a line worth less than its payment, and no column for the rows binned on their own.
     execute(QString("UPDATE TBLFIS SET FISTUTAR = 24500, KAZANCTUTAR = 1150 WHERE ID = %1").arg(behind));
     execute(QString("UPDATE TBLFIS SET KAZANCTUTAR = 0 WHERE ID = %1").arg(zeroed));
     execute(QString("UPDATE TBLFISHRKT SET NETTUTAR = 3000 WHERE ID = %1").arg(dollars));
     execute("UPDATE TBLFISHRKT SET AYRISILINDIID = 0");
+    execute("UPDATE TBLSURUM SET SURUM = 0");
     for (const QString column :
          {"TBLFIS DROP KARSIFIRID", "TBLFISHRKT DROP AYRISILINDIID", "TBLFISTAHODM DROP AYRISILINDIID"})
         dm.db.write([&](Transaction& tx) { tx.execute({"ALTER TABLE " + column}); });
@@ -352,6 +353,8 @@ TEST_F(Fis, UpgradedBooksRefuseTheWritesOfAnOlderProgramAndAnOlderProgramRefuses
         return other;
     };
     const auto note = [](Transaction& tx) { tx.insert("TBLNOTLAR", {{"BASNOTU", "eski program"}}); };
+    // Books that no step has yet brought to this version, as the older program left them.
+    execute("UPDATE TBLSURUM SET SURUM = 0");
     // One that was at work before the books refused it keeps them from being upgraded until it closes.
     auto atWork = station({});
     EXPECT_THAT(
