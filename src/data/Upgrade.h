@@ -14,12 +14,18 @@ inline constexpr const char* layoutVariable = "ZIRKANO_SURUM";
 
 /// What the upgrade needs from the rooms above this one, and what it tells them.
 struct Upgrader {
-    /// Puts every live voucher's header right, and returns one line for each voucher that only a person can put
-    /// right.
-    std::function<QStringList(Transaction& tx)> settleVouchers;
+    /// Puts every live voucher's header right, telling `progress` how far it has come, and returns one line for each
+    /// voucher that only a person can put right.
+    std::function<QStringList(Transaction& tx, const std::function<void(int done, int of)>& progress)> settleVouchers;
     /// Told before every step and once at the end: steps done, of how many. Never told for books that are up to date.
     std::function<void(int done, int of)> progress;
+    /// Told again and again during the steps that go through many rows, so that a bar can move within them: the parts
+    /// of the current step done, of how many.
+    std::function<void(int done, int of)> withinStep;
 };
+
+/// Whether the books are of this program's layout, so that opening them needs no upgrade.
+bool isUpToDate(Reader& db);
 
 /// Brings books that an older version of the program wrote up to this one's layout, one numbered step at a time.
 /// Each step's changes commit together with the move to its number, except for the changes of the tables, which commit
