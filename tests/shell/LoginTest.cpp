@@ -296,6 +296,12 @@ TEST_F(Login, TheWindowOfALongUpgradeStaysAliveAndItsBarMovesWithinTheSteps)
     std::map<int, qint64> shown;
     int maximum = 0;
     bool triedToClose = false;
+    // Nothing takes the window away before the upgrade has ended.
+    int hiddenEarly = 0;
+    EventWatch watch([&](QObject* object, QEvent* event) {
+        if (auto* window = qobject_cast<QProgressDialog*>(object); window && event->type() == QEvent::Hide)
+            hiddenEarly += window->value() < window->maximum();
+    });
     QTimer look;
     look.setInterval(50);
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -305,7 +311,6 @@ TEST_F(Login, TheWindowOfALongUpgradeStaysAliveAndItsBarMovesWithinTheSteps)
                 longestPause = std::max(longestPause, now - lastTurn);
             maximum = window->maximum();
             shown.try_emplace(window->value(), now);
-            // Nothing takes it away before the upgrade has ended.
             if (!std::exchange(triedToClose, true)) {
                 QTest::keyClick(window, Qt::Key_Escape);
                 window->close();
@@ -318,7 +323,7 @@ TEST_F(Login, TheWindowOfALongUpgradeStaysAliveAndItsBarMovesWithinTheSteps)
     look.stop();
     const qint64 took = clock.elapsed();
     ASSERT_TRUE(triedToClose);
-    EXPECT_EQ(shown.rbegin()->first, maximum);
+    EXPECT_EQ(hiddenEarly, 0);
     EXPECT_THAT(user.message().toStdString(), StartsWith("Veritabanı yükseltildi. "));
     EXPECT_EQ(focusedName(), "txtSifre");
 
