@@ -14,13 +14,13 @@ inline constexpr const char* layoutVariable = "ZIRKANO_SURUM";
 
 /// What the upgrade needs from the rooms above this one, and what it tells them.
 struct Upgrader {
-    /// Puts every live voucher's header right, telling `progress` how far it has come, and returns one line for each
-    /// voucher that only a person can put right.
-    std::function<QStringList(Transaction& tx, const std::function<void(int done, int of)>& progress)> settleVouchers;
+    /// Puts every live voucher's header right, and returns one line for each voucher that only a person can put
+    /// right.
+    std::function<QStringList(Transaction& tx)> settleVouchers;
     /// Told before every step and once at the end: steps done, of how many. Never told for books that are up to date.
     std::function<void(int done, int of)> progress;
-    /// Told again and again during the steps that go through many rows, so that a bar can move within them: the parts
-    /// of the current step done, of how many.
+    /// Told again and again during the steps of this room that go through many rows, so that a bar can move within
+    /// them: the parts of the current step done, of how many. `settleVouchers` tells its own.
     std::function<void(int done, int of)> withinStep;
 };
 

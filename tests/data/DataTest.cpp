@@ -74,7 +74,7 @@ TEST_F(Data, OpeningOlderBooksCountsTheirRegistersLiraInPieces)
                           "SELECT URUNID, HESAPBIRIMID FROM TBLBNKHSPURUN ORDER BY 1, 2";
     for (int login = 0; login < 2; ++login) {
         // No voucher here to settle.
-        upgradeBooks(dm.db, {[](Transaction&, const auto&) { return QStringList(); }});
+        upgradeBooks(dm.db, {[](Transaction&) { return QStringList(); }});
         EXPECT_EQ(rows(units), QStringList({"2|1", "15|2", "15|2", "15|2"}));
     }
 }

@@ -284,16 +284,19 @@ QStringList TfrmGiris::upgradeWithProgress()
         window->setMaximum(maximum);
         window->setValue(value);
     };
-    const Upgrader upgrader{
-        settleEveryFis,
-        [&](int done, int of) {
-            step = done;
-            value = done * partsOfStep;
-            maximum = of * partsOfStep;
-            // At once, however short the step.
-            QMetaObject::invokeMethod(&waiting, show, Qt::QueuedConnection);
-        },
-        [&](int done, int of) { value = step * partsOfStep + int(qint64(done) * partsOfStep / of); }};
+    const std::function<void(int, int)> withinStep = [&](int done, int of) {
+        if (of > 0)
+            value = step * partsOfStep + int(qint64(done) * partsOfStep / of);
+    };
+    const Upgrader upgrader{[&](Transaction& tx) { return settleEveryFisWithProgress(tx, withinStep); },
+                            [&](int done, int of) {
+                                step = done;
+                                value = done * partsOfStep;
+                                maximum = of * partsOfStep;
+                                // At once, however short the step.
+                                QMetaObject::invokeMethod(&waiting, show, Qt::QueuedConnection);
+                            },
+                            withinStep};
     const ConnectionSettings settings = DM->db.settings();
     const std::function<bool()> shouldReconnect = DM->db.shouldReconnect;
     QStringList undecided;
