@@ -26,7 +26,40 @@ int storedVersion(Reader& db)
 struct Work {
     const Upgrader& upgrader;
     QStringList undecided;
+
+    void advance(int done, int of) const
+    {
+        if (upgrader.withinStep && of > 0)
+            upgrader.withinStep(done, of);
+    }
 };
+
+/// Goes through the rows of `tables` a range of IDs at a time, so that a step over ten years of rows can tell how far
+/// it has come. `each` is given the table's index and the range as LOW and HIGH.
+void bySlices(Transaction& tx, const Work& work, const QStringList& tables,
+              const std::function<void(int table, const Record& range)>& each)
+{
+    constexpr qint64 slice = 20'000;
+    std::vector<std::pair<qint64, qint64>> ranges;
+    qint64 all = 0;
+    for (const QString& table : tables) {
+        // An empty table has no range.
+        const Record range =
+            *tx.first({QString("SELECT COALESCE(MIN(ID), 1) AS LOW, COALESCE(MAX(ID), 0) AS HIGH FROM %1").arg(table)});
+        ranges.emplace_back(range["LOW"].toInt64(), range["HIGH"].toInt64());
+        all += ranges.back().second - ranges.back().first + 1;
+    }
+    qint64 done = 0;
+    for (int table = 0; table < int(tables.size()); ++table) {
+        const auto [first, last] = ranges[table];
+        for (qint64 low = first; low <= last; low += slice) {
+            const qint64 high = std::min(low + slice - 1, last);
+            each(table, {{"LOW", int(low)}, {"HIGH", int(high)}});
+            done += high - low + 1;
+            work.advance(int(done * 1000 / all), 1000);
+        }
+    }
+}
 
 /// Harmless to run again: a column that is there is left alone.
 void addColumn(Transaction& tx, const QString& table, const QString& column, const QString& type)
@@ -82,20 +115,26 @@ void requireNoOlderStation(Transaction& tx)
 
 /// Older books stored "Karı Sıfırla" as a profit of 0 and no flag: a header that earns nothing while its lines earn
 /// was zeroed by the staff.
-void keepZeroedProfits(Transaction& tx, Work&)
+void keepZeroedProfits(Transaction& tx, Work& work)
 {
-    tx.execute({"UPDATE TBLFIS f SET f.KARSIFIRID = 1 WHERE f.KARSIFIRID = 0 AND f.KAZANCTUTAR = 0 AND "
-                "f.FISTIPIID <> :OPENING AND (SELECT ROUND(SUM(CAST(h.KAZANCTUTAR AS NUMERIC(18, 4))), 4) FROM "
-                "TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID = 0) <> 0",
-                {{"OPENING", int(FisTipi::StokAcilis)}}});
+    bySlices(tx, work, {"TBLFIS"}, [&](int, const Record& range) {
+        tx.execute({"UPDATE TBLFIS f SET f.KARSIFIRID = 1 WHERE f.ID BETWEEN :LOW AND :HIGH AND f.KARSIFIRID = 0 AND "
+                    "f.KAZANCTUTAR = 0 AND f.FISTIPIID <> :OPENING AND (SELECT ROUND(SUM(CAST(h.KAZANCTUTAR AS "
+                    "NUMERIC(18, 4))), 4) FROM TBLFISHRKT h WHERE h.FISID = f.ID AND h.SILINDIID = 0) <> 0",
+                    range.with({{"OPENING", int(FisTipi::StokAcilis)}})});
+    });
 }
 
 /// Before the column existed, every binned row of a live voucher had gone to the bin on its own.
-void markRowsBinnedAlone(Transaction& tx, const QString& table)
+void markRowsBinnedAlone(Transaction& tx, Work& work, const QString& table)
 {
-    tx.execute({"UPDATE " + table +
-                " r SET r.AYRISILINDIID = 1 WHERE r.SILINDIID = 1 AND r.AYRISILINDIID = 0 AND EXISTS (SELECT 1 FROM "
-                "TBLFIS f WHERE f.ID = r.FISID AND f.SILINDIID = 0)"});
+    bySlices(tx, work, {table}, [&](int, const Record& range) {
+        tx.execute({"UPDATE " + table +
+                        " r SET r.AYRISILINDIID = 1 WHERE r.ID BETWEEN :LOW AND :HIGH AND r.SILINDIID = 1 AND "
+                        "r.AYRISILINDIID = 0 AND EXISTS (SELECT 1 FROM TBLFIS f WHERE f.ID = r.FISID AND "
+                        "f.SILINDIID = 0)",
+                    range});
+    });
 }
 
 /// A voucher's payment for gold once opened a register's or bank account's lira row in grams, and every lira transfer
@@ -118,13 +157,19 @@ void countLiraInPieces(Transaction& tx, Work&)
 
 /// An older version filed a collection's account movement, and a voucher payment's money movement, under another
 /// product group than the balance row that it moves.
-void fileMovementsUnderTheirBalanceRows(Transaction& tx, Work&)
+void fileMovementsUnderTheirBalanceRows(Transaction& tx, Work& work)
 {
-    for (const Ledger* ledger : {&ledgers::cari, &ledgers::kasa, &ledgers::bnkHsp}) {
+    const Ledger* const all[] = {&ledgers::cari, &ledgers::kasa, &ledgers::bnkHsp};
+    QStringList tables;
+    for (const Ledger* ledger : all)
+        tables << ledger->movementTable;
+    bySlices(tx, work, tables, [&](int table, const Record& range) {
+        const Ledger& ledger = *all[table];
         tx.execute({QString("UPDATE %1 m SET m.URUNID = (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3) WHERE "
-                            "m.URUNID <> (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3)")
-                        .arg(ledger->movementTable, ledger->balanceTable, ledger->balanceColumn)});
-    }
+                            "m.ID BETWEEN :LOW AND :HIGH AND m.URUNID <> (SELECT b.URUNID FROM %2 b WHERE b.ID = m.%3)")
+                        .arg(ledger.movementTable, ledger.balanceTable, ledger.balanceColumn),
+                    range});
+    });
 }
 
 QString kinds(std::initializer_list<IslemTipi> list)
@@ -247,9 +292,9 @@ const struct Step {
     {[](Transaction& tx) { addColumn(tx, "TBLFIS", "KARSIFIRID", "DZERO"); }, keepZeroedProfits},
     // A row that went to the recycle bin on its own, and not with its voucher.
     {[](Transaction& tx) { addColumn(tx, "TBLFISHRKT", "AYRISILINDIID", "DZERO"); },
-     [](Transaction& tx, Work&) { markRowsBinnedAlone(tx, "TBLFISHRKT"); }},
+     [](Transaction& tx, Work& work) { markRowsBinnedAlone(tx, work, "TBLFISHRKT"); }},
     {[](Transaction& tx) { addColumn(tx, "TBLFISTAHODM", "AYRISILINDIID", "DZERO"); },
-     [](Transaction& tx, Work&) { markRowsBinnedAlone(tx, "TBLFISTAHODM"); }},
+     [](Transaction& tx, Work& work) { markRowsBinnedAlone(tx, work, "TBLFISTAHODM"); }},
     {nullptr, countLiraInPieces},
     {nullptr, fileMovementsUnderTheirBalanceRows},
     {nullptr, settleVouchers},
@@ -282,6 +327,11 @@ void addVersionTable(Connection& db)
 int layoutVersion()
 {
     return int(std::size(steps));
+}
+
+bool isUpToDate(Reader& db)
+{
+    return storedVersion(db) == layoutVersion();
 }
 
 QStringList upgradeBooks(Connection& db, const Upgrader& upgrader)

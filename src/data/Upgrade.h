@@ -19,7 +19,13 @@ struct Upgrader {
     std::function<QStringList(Transaction& tx)> settleVouchers;
     /// Told before every step and once at the end: steps done, of how many. Never told for books that are up to date.
     std::function<void(int done, int of)> progress;
+    /// Told again and again during the steps of this room that go through many rows, so that a bar can move within
+    /// them: the parts of the current step done, of how many. `settleVouchers` tells its own.
+    std::function<void(int done, int of)> withinStep;
 };
+
+/// Whether the books are of this program's layout, so that opening them needs no upgrade.
+bool isUpToDate(Reader& db);
 
 /// Brings books that an older version of the program wrote up to this one's layout, one numbered step at a time.
 /// Each step's changes commit together with the move to its number, except for the changes of the tables, which commit

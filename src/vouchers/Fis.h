@@ -100,6 +100,8 @@ void settleFis(Transaction& tx, const Record& header);
 /// do not fit it: its header follows the rows that stand. Returns a line for each voucher whose rows break a rule of
 /// the save, which only a person can put right.
 QStringList settleEveryFis(Transaction& tx);
+/// The same, telling `progress` of every voucher it has gone past: ten years of books take seconds.
+QStringList settleEveryFisWithProgress(Transaction& tx, const std::function<void(int done, int of)>& progress);
 
 /// Checks, saves and posts; returns the voucher's ID. For a new voucher `loaded` is empty.
 int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input);

@@ -213,6 +213,11 @@ void settleFis(Transaction& tx, const Record& header)
 
 QStringList settleEveryFis(Transaction& tx)
 {
+    return settleEveryFisWithProgress(tx, {});
+}
+
+QStringList settleEveryFisWithProgress(Transaction& tx, const std::function<void(int done, int of)>& progress)
+{
     // Read in slices: ten years of books hold hundreds of thousands.
     constexpr int slice = 5'000;
     QStringList left;
@@ -241,7 +246,11 @@ QStringList settleEveryFis(Transaction& tx)
             }
             if (unsettled(live, totals))
                 settle(tx, live, totals);
+            if (progress)
+                progress(id, last);
         }
+        if (progress)
+            progress(std::min(low + slice - 1, last), last);
     }
     return left;
 }

@@ -8,8 +8,11 @@
 #include "support/User.h"
 #include "vouchers/Fis.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 using testing::StartsWith;
 
@@ -34,6 +37,40 @@ public:
 private:
     std::function<void(QObject*, QEvent*)> see_;
 };
+
+/// Copies the rows of `table` that are there now once more, under new IDs, with `key` moved by `offset`.
+void copyRows(Transaction& tx, const QString& table, const QString& key, int offset)
+{
+    QStringList columns;
+    QStringList values;
+    for (const Record& field : tx.select({"SELECT TRIM(RDB$FIELD_NAME) AS F FROM RDB$RELATION_FIELDS WHERE "
+                                          "RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION",
+                                          {{"T", table}}})
+                                   .records()) {
+        const QString column = field["F"].toString();
+        if (column == "ID" && key != "ID")
+            continue;
+        columns << column;
+        values << (column == key ? QString("IIF(%1 = 0, 0, %1 + %2)").arg(column).arg(offset) : column);
+    }
+    tx.execute({QString("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE ID <= %4")
+                    .arg(table, columns.join(", "), values.join(", "))
+                    .arg(tx.scalar({"SELECT MAX(ID) FROM " + table}).toInt())});
+}
+
+/// Older books with as many vouchers as a shop writes in a few years: the vouchers, with their lines and payments,
+/// copied under new IDs, doubling them `times` times. Settling them takes seconds.
+void multiplyVouchers(Connection& db, int times)
+{
+    for (int time = 0; time < times; ++time) {
+        db.write([](Transaction& tx) {
+            const int offset = tx.scalar({"SELECT MAX(ID) FROM TBLFIS"}).toInt();
+            copyRows(tx, "TBLFIS", "ID", offset);
+            for (const char* table : {"TBLFISHRKT", "TBLFISTAHODM"})
+                copyRows(tx, table, "FISID", offset);
+        });
+    }
+}
 
 struct Login : ProgramFolderTest {
     void start()
@@ -240,6 +277,70 @@ TEST_F(Login, OlderBooksShowTheirUpgradeAndThenOnceWhatWasLeftToDecide)
     start();
     EXPECT_EQ(user.messages(), QStringList());
     EXPECT_EQ(focusedName(), "txtSifre");
+}
+
+TEST_F(Login, TheWindowOfALongUpgradeStaysAliveAndItsBarMovesWithinTheSteps)
+{
+    restoreBooks("older-books.fbk.xz");
+    dm.connectTo(booksFile);
+    multiplyVouchers(dm.db, 6);
+    dm.db.close();
+    remember("", "TEST", 1);
+
+    // Looks at the window as often as the event loop lets it.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTurn = 0;
+    qint64 longestPause = 0;
+    // The time at which the bar first showed each value.
+    std::map<int, qint64> shown;
+    int maximum = 0;
+    bool triedToClose = false;
+    // Nothing takes the window away before the upgrade has ended.
+    int hiddenEarly = 0;
+    EventWatch watch([&](QObject* object, QEvent* event) {
+        if (auto* window = qobject_cast<QProgressDialog*>(object); window && event->type() == QEvent::Hide)
+            hiddenEarly += window->value() < window->maximum();
+    });
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (auto* window = findShown<QProgressDialog>()) {
+            if (!shown.empty())
+                longestPause = std::max(longestPause, now - lastTurn);
+            maximum = window->maximum();
+            shown.try_emplace(window->value(), now);
+            if (!std::exchange(triedToClose, true)) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                window->close();
+            }
+        }
+        lastTurn = now;
+    });
+    look.start();
+    start();
+    look.stop();
+    const qint64 took = clock.elapsed();
+    ASSERT_TRUE(triedToClose);
+    EXPECT_EQ(hiddenEarly, 0);
+    EXPECT_THAT(user.message().toStdString(), StartsWith("Veritabanı yükseltildi. "));
+    EXPECT_EQ(focusedName(), "txtSifre");
+
+    EXPECT_LT(longestPause, 500) << "the login took " << took << " ms";
+    // The bar counts each step in equal parts; it shows more than the ends of the steps, and it moves within every
+    // step that takes well over a second: a short step that a busy machine slows down does not count.
+    ASSERT_GT(maximum, layoutVersion());
+    const int partsOfStep = maximum / layoutVersion();
+    std::map<int, std::vector<qint64>> steps;
+    for (const auto& [value, at] : shown)
+        steps[value / partsOfStep].push_back(at);
+    EXPECT_GT(shown.size(), steps.size());
+    for (auto step = steps.begin(); step != steps.end() && std::next(step) != steps.end(); ++step) {
+        const qint64 length = std::next(step)->second.front() - step->second.front();
+        EXPECT_TRUE(length <= 2000 || step->second.size() > 1)
+            << "step " << step->first + 1 << " took " << length << " ms with a bar that stood still";
+    }
 }
 
 TEST_F(Login, BooksOfANewerVersionAreRefusedWithWhatToDo)

@@ -13,9 +13,11 @@
 #include "vouchers/Fis.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -32,6 +34,34 @@ QWidget* banner()
     label->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0d1b45, stop:1 #24439a)");
     return label;
 }
+
+/// How far the upgrade of older books has come. The upgrade cannot be broken off, so the window neither closes nor
+/// gives way to Escape, and nothing else can be done until it has ended.
+class UpgradeWindow : public QProgressDialog {
+public:
+    explicit UpgradeWindow(QWidget* parent)
+        : QProgressDialog("Veritabanı programın bu sürümüne yükseltiliyor, lütfen bekleyiniz...", QString(), 0, 1,
+                          parent)
+    {
+        setObjectName("frmVeritabaniYukselt");
+        setWindowTitle("VERİTABANI YÜKSELTME");
+        setCancelButton(nullptr);
+        setMinimumDuration(0);
+        setWindowModality(Qt::ApplicationModal);
+        setMinimumWidth(460);
+        // It goes when the upgrade has ended, and only then.
+        setAutoReset(false);
+        setAutoClose(false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape)
+            QProgressDialog::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -191,6 +221,9 @@ void TfrmGiris::createDatabase(const QString& caption)
 /// True when the books are open and ready for a user to be chosen.
 bool TfrmGiris::connectToBooks()
 {
+    // A move out of a field may have asked for a connection before the upgrade of these books began.
+    if (upgrading_)
+        return false;
     const QString server = isTerminal() ? txtServerIP->value() : QString();
     if (databaseFile().isEmpty() || (isTerminal() && server.isEmpty()))
         return false;
@@ -229,26 +262,71 @@ bool TfrmGiris::connectToBooks()
     return true;
 }
 
-/// Books of an older version take a while; a window shows how far the upgrade has come.
+/// Books of an older version take a while, ten years of them many seconds. The upgrade runs on a thread and a
+/// connection of its own, so that the window that shows how far it has come repaints and moves meanwhile, and it
+/// keeps the user from everything else until the upgrade has ended. The login's own connection waits unused.
 QStringList TfrmGiris::upgradeWithProgress()
 {
-    std::unique_ptr<QProgressDialog> window;
-    const Upgrader upgrader{settleEveryFis, [&](int done, int of) {
-                                if (!window) {
-                                    window = std::make_unique<QProgressDialog>(
-                                        "Veritabanı programın bu sürümüne yükseltiliyor, lütfen bekleyiniz...",
-                                        QString(), 0, of, this);
-                                    window->setObjectName("frmVeritabaniYukselt");
-                                    window->setWindowTitle("VERİTABANI YÜKSELTME");
-                                    window->setCancelButton(nullptr);
-                                    window->setMinimumDuration(0);
-                                    window->setWindowModality(Qt::WindowModal);
-                                    window->setMinimumWidth(460);
-                                }
-                                window->setValue(done);
-                                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                            }};
-    return upgradeBooks(DM->db, upgrader);
+    if (isUpToDate(DM->db))
+        return {};
+    // Written by the upgrade's thread, read by this one: the bar's maximum, 0 until the upgrade has begun, and value.
+    constexpr int partsOfStep = 100;
+    std::atomic<int> maximum = 0;
+    std::atomic<int> value = 0;
+    int step = 0;
+    std::unique_ptr<UpgradeWindow> window;
+    QEventLoop waiting;
+    const auto show = [&] {
+        if (maximum == 0)
+            return;
+        if (!window)
+            window = std::make_unique<UpgradeWindow>(this);
+        window->setMaximum(maximum);
+        window->setValue(value);
+    };
+    const std::function<void(int, int)> withinStep = [&](int done, int of) {
+        if (of > 0)
+            value = step * partsOfStep + int(qint64(done) * partsOfStep / of);
+    };
+    const Upgrader upgrader{[&](Transaction& tx) { return settleEveryFisWithProgress(tx, withinStep); },
+                            [&](int done, int of) {
+                                step = done;
+                                value = done * partsOfStep;
+                                maximum = of * partsOfStep;
+                                // At once, however short the step.
+                                QMetaObject::invokeMethod(&waiting, show, Qt::QueuedConnection);
+                            },
+                            withinStep};
+    const ConnectionSettings settings = DM->db.settings();
+    const std::function<bool()> shouldReconnect = DM->db.shouldReconnect;
+    QStringList undecided;
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            Connection db;
+            db.shouldReconnect = shouldReconnect;
+            db.open(settings);
+            undecided = upgradeBooks(db, upgrader);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer ticker;
+    ticker.setInterval(50);
+    connect(&ticker, &QTimer::timeout, &waiting, show);
+    const QScopedValueRollback busy(upgrading_, true);
+    worker->start();
+    ticker.start();
+    waiting.exec();
+    worker->wait();
+    show();
+    // The tables may have changed under the statements that it has prepared.
+    DM->db.forgetPrepared();
+    if (failure)
+        std::rethrow_exception(failure);
+    return undecided;
 }
 
 /// Shown once, after the upgrade that found them; the notes keep them.

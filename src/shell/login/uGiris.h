@@ -54,4 +54,6 @@ private:
     QString triedServer_;
     bool finished_ = false;
     bool withoutPassword_ = false;
+    /// While older books are brought up to date on another thread, the login's own connection must not be used.
+    bool upgrading_ = false;
 };
