@@ -64,7 +64,7 @@ listens() {
 # reached the disk.
 stop() {
     running || return 0
-    local pid threads tid listened= acting= started=$SECONDS
+    local pid threads tid listened='' acting='' started=$SECONDS
     pid=$(<"$root/pid")
     listens "$pid" && listened=1
     threads=$(ls "/proc/$pid/task" 2>/dev/null) && kill -TERM "$pid" 2>/dev/null || return 0
