@@ -36,15 +36,60 @@ running() {
     [[ -e $root/pid ]] && grep -qzxF "FIREBIRD=$root" "/proc/$(<"$root/pid")/environ" 2>/dev/null
 }
 
+# The processes of group $1 that have not ended; the server leads a session and a group of its own.
+members() {
+    local stat rest state pgid
+    for stat in /proc/[0-9]*/stat; do
+        { read -r rest <"$stat"; } 2>/dev/null || continue
+        rest=${rest##*) }
+        read -r state _ pgid _ <<<"$rest"
+        [[ $pgid == "$1" && $state != Z ]] && echo "${stat//[^0-9]/}"
+    done
+    return 0
+}
+
+# Whether process $1 holds a socket that listens.
+listens() {
+    local inodes
+    inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+    [[ -n $inodes ]] && awk -v inodes="$inodes" '
+        BEGIN { split(inodes, list, "\n"); for (i in list) held[list[i]] = 1 }
+        $4 == "0A" && $10 in held { found = 1 }
+        END { exit !found }' "/proc/$1/net/tcp" "/proc/$1/net/tcp6" 2>/dev/null
+}
+
+# Asks the server to stop, and gives it up to a minute to write its cache to a disk that may be busy. Firebird can miss
+# the request now and then; a server that shows no sign of stopping within 10 s, or that has not ended within the
+# minute, is killed, as Firebird's own guardian does. The killed server loses nothing confirmed: every commit has
+# reached the disk.
 stop() {
     running || return 0
-    kill "$(<"$root/pid")"
-    # It writes its cache to the disk first, which a busy disk can keep waiting.
-    for _ in {1..600}; do
-        running || return 0
+    local pid threads tid listened='' acting='' started=$SECONDS
+    pid=$(<"$root/pid")
+    listens "$pid" && listened=1
+    threads=$(ls "/proc/$pid/task" 2>/dev/null) && kill -TERM "$pid" 2>/dev/null || return 0
+    # It begins its stop in a thread of its own, closes its port once the stations' connections are closed, and ends.
+    while running && ((SECONDS - started < (acting ? 60 : 10))); do
+        sleep 0.1
+        [[ -n $acting ]] && continue
+        [[ -n $listened ]] && ! listens "$pid" && acting=1
+        for tid in "/proc/$pid/task/"*; do
+            grep -qxF "${tid##*/}" <<<"$threads" || acting=1
+        done
+    done
+    running || return 0
+    if [[ -n $acting ]]; then
+        echo "The server did not end within a minute of its stop, so it was killed." >&2
+    else
+        echo "The server did not act on its stop, so it was killed." >&2
+    fi
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    # A process ends at once on a kill, unless it waits for the disk.
+    for _ in {1..100}; do
+        [[ -z $(members "$pid") ]] && return 0
         sleep 0.1
     done
-    fail "The server does not stop."
+    fail "The server does not end: process $pid."
 }
 
 answers() {

@@ -4,9 +4,14 @@
 #include "support/RogueServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QThread>
+
+#include <csignal>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -228,6 +233,44 @@ TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
     startServer();
     dm.connectTo(booksFile);
     EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
+}
+
+using Stop = BooksTest;
+
+TEST_F(Stop, EndsAServerThatDoesNotActOnIt)
+{
+    moveToServer();
+    const int cari = addCari("Durmayan Sunucu");
+    dm.db.close();
+    // A stopped process takes no signal but a kill, as a server that has missed its stop request.
+    const int pid = serverPid();
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    QElapsedTimer clock;
+    clock.start();
+    stopServer();
+    EXPECT_LT(clock.elapsed(), 30'000);
+    EXPECT_FALSE(alive(pid));
+    QTcpServer port;
+    EXPECT_TRUE(port.listen(QHostAddress("127.0.0.1"), serverPort())) << port.errorString().toStdString();
+    port.close();
+
+    startServer();
+    dm.connectTo(booksFile);
+    EXPECT_EQ(scalar(QString("SELECT UNVANSIRKET FROM TBLCARI WHERE ID = %1").arg(cari)).toString(), "Durmayan Sunucu");
+}
+
+TEST_F(Stop, NoServerOutlivesTheProcessOfItsTest)
+{
+    startServer();
+    const int pid = serverPid();
+    const QString folder = ProgramYolu();
+    abandonServer();
+    QElapsedTimer clock;
+    clock.start();
+    while ((alive(pid) || QFile::exists(folder)) && clock.elapsed() < 30'000)
+        QThread::msleep(10);
+    EXPECT_FALSE(alive(pid));
+    EXPECT_FALSE(QFile::exists(folder));
 }
 
 using RogueServer = ProgramFolderTest;

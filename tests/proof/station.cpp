@@ -14,7 +14,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <csignal>
 #include <iostream>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -80,6 +83,9 @@ void upgrade()
 
 int main(int argc, char** argv)
 {
+    // A station works until it is killed, and may be held stopped: one that its test leaves behind, by dying, would
+    // otherwise work on for good.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     try {

@@ -6,11 +6,16 @@
 #include "support/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +41,40 @@ void runServerScript(const QStringList& arguments)
     }
 }
 
+/// Waits a bounded time for process `pid` to end.
+bool ends(int pid)
+{
+    for (int wait = 0; wait < 3000 && alive(pid); ++wait)
+        QThread::msleep(10);
+    return !alive(pid);
+}
+
+/// Kills the server of program folder $1 and removes folder $2 unless a line comes on descriptor 3 first. It leaves the
+/// process that starts it at once, so that it runs on whatever ends that process and its children.
+constexpr const char* watcher = R"(
+(
+    read -r _ <&3 && exit
+    root=$(realpath "$1/server") && pid=$(cat "$root/pid") || pid=
+    if [ -n "$pid" ] && tr '\0' '\n' <"/proc/$pid/environ" | grep -qxF "FIREBIRD=$root"; then
+        kill -9 "-$pid"
+        for _ in $(seq 300); do
+            state=$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)
+            [ -n "$state" ] && [ "$state" != Z ] || break
+            sleep 0.1
+        done
+    fi
+    rm -rf "$2"
+) 2>/dev/null &)";
+
 } // namespace
+
+bool alive(int pid)
+{
+    // The state follows the name in brackets; "Z" is a process that has ended and waits to be reaped.
+    const QByteArray stat = contentOf(QString("/proc/%1/stat").arg(pid));
+    const qsizetype state = stat.lastIndexOf(") ") + 2;
+    return state >= 2 && stat.mid(state, 1) != "Z";
+}
 
 ProgramFolderTest::ProgramFolderTest()
 {
@@ -48,8 +86,20 @@ ProgramFolderTest::ProgramFolderTest()
 ProgramFolderTest::~ProgramFolderTest()
 {
     dm.db.close();
-    if (port_ != 0)
+    if (port_ == 0)
+        return;
+    // A destructor that throws ends the whole test program; a failed stop fails only this test.
+    try {
         stopServer();
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    endServer();
+    if (watch_ >= 0) {
+        const bool told = write(watch_, "\n", 1) == 1;
+        close(watch_);
+        EXPECT_TRUE(told);
+    }
 }
 
 void ProgramFolderTest::createBooks()
@@ -75,8 +125,10 @@ void ProgramFolderTest::restoreBooks(const QString& fixture)
 
 void ProgramFolderTest::startServer()
 {
-    if (port_ == 0)
+    if (port_ == 0) {
         port_ = freePort();
+        watchServer();
+    }
     runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"});
 }
 
@@ -87,13 +139,58 @@ void ProgramFolderTest::stopServer()
 
 void ProgramFolderTest::killServer()
 {
-    QFile file(ProgramYolu() + "server/pid");
-    file.open(QIODevice::ReadOnly);
-    const int pid = file.readAll().trimmed().toInt();
+    const int pid = serverPid();
     ASSERT_GT(pid, 0);
     kill(pid, SIGKILL);
-    while (QFile::exists(QString("/proc/%1/cwd").arg(pid)))
-        QThread::msleep(10);
+    ASSERT_TRUE(ends(pid));
+}
+
+int ProgramFolderTest::serverPid() const
+{
+    return contentOf(ProgramYolu() + "server/pid").trimmed().toInt();
+}
+
+void ProgramFolderTest::watchServer()
+{
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 3);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 4);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const QByteArray folder = QFile::encodeName(ProgramYolu()), temporary = QFile::encodeName(folder_.path());
+    const char* arguments[] = {"sh", "-c", watcher, "sh", folder.data(), temporary.data(), nullptr};
+    pid_t shell = 0;
+    const int spawned = posix_spawn(&shell, "/bin/sh", &actions, &attributes, const_cast<char**>(arguments), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[0]);
+    watch_ = pipeEnds[1];
+    ASSERT_EQ(spawned, 0);
+    ASSERT_EQ(waitpid(shell, nullptr, 0), shell);
+}
+
+void ProgramFolderTest::endServer()
+{
+    const int pid = serverPid();
+    const QByteArray server = "FIREBIRD=" + QFile::encodeName(QFileInfo(ProgramYolu() + "server").canonicalFilePath());
+    if (pid <= 0 || !contentOf(QString("/proc/%1/environ").arg(pid)).split('\0').contains(server))
+        return;
+    if (kill(-pid, SIGKILL) != 0)
+        kill(pid, SIGKILL);
+    EXPECT_TRUE(ends(pid)) << "The server, process " << pid << ", outlives its test.";
+}
+
+void ProgramFolderTest::abandonServer()
+{
+    close(watch_);
+    watch_ = -1;
 }
 
 BooksTest::BooksTest()

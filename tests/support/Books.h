@@ -15,22 +15,38 @@ protected:
     void createBooks();
     /// Restores a compressed gbak backup of tests/data/fixtures/ as "datalar/TEST.FDB", untouched by this version.
     void restoreBooks(const QString& fixture);
-    /// Starts a Firebird server on the program folder, on loopback and a free port; it is stopped after the test.
-    /// The embedded engine must let go of the books first.
+    /// Starts a Firebird server on the program folder, on loopback and a free port; it is stopped after the test, and
+    /// killed with the program folder if the test's process dies first. The embedded engine must let go of the books
+    /// first.
     void startServer();
     void stopServer();
     /// `kill -9`; startServer() brings it back on the same port.
     void killServer();
+    /// The server's process, as its pid file names it.
+    int serverPid() const;
+    int serverPort() const { return port_; }
+    /// Lets go of the server as a process that dies does.
+    void abandonServer();
 
     static constexpr const char* booksFile = "TEST.FDB";
 
 private:
+    /// Starts the process that kills the server and removes the program folder if this process dies first.
+    void watchServer();
+    /// Ends the server, if it still runs, by a kill.
+    void endServer();
+
     QTemporaryDir folder_;
     int port_ = 0;
+    /// The writing end of a pipe to a process that kills the server when it is closed without a last line.
+    int watch_ = -1;
 
 protected:
     TDM dm;
 };
+
+/// Whether process `pid` exists and has not ended.
+bool alive(int pid);
 
 /// The IDs that the seed gives.
 namespace seeded {
