@@ -185,7 +185,7 @@ QString kinds(std::initializer_list<IslemTipi> list)
 /// counted again from the live rows that move them, as the posting moves them: each row rounded to the kuruş, and the
 /// pieces of a stock opening to whole pieces. The other counters the older version kept as this one does, and counting
 /// them all again would keep the login of ten years of books waiting.
-void recountStock(Transaction& tx, Work&)
+void recountStock(Transaction& tx, Work& work)
 {
     using enum IslemTipi;
     QStringList opened;
@@ -199,50 +199,60 @@ void recountStock(Transaction& tx, Work&)
         return;
     const QString groups = opened.join(", ");
     const Lira lira = Lira::named(tx);
-    const QString effects =
+    // What moves the counters, a source a table: voucher lines, voucher payments in lira, register and bank movements.
+    // Each is read a range of its IDs at a time, so that the bar moves within the step, and summed here: every row is
+    // rounded on its own, so the sums of the ranges add up to the sum of all.
+    QStringList sources = {
         QString("SELECT h.STOKID, h.URUNID, h.HESAPBIRIMID AS UNIT, IIF(f.FISTIPIID IN (%1), 1, 0) AS ISIN, "
                 "IIF(f.FISTIPIID IN (%2), -1, 1) * IIF(h.HESAPBIRIMID = %3, h.GRAMI, h.ADETI) AS AMOUNT, "
                 "IIF(f.FISTIPIID = %4 AND h.HESAPBIRIMID = %5, 1, 0) AS WHOLE "
                 "FROM TBLFISHRKT h JOIN TBLFIS f ON f.ID = h.FISID WHERE h.SILINDIID = 0 AND f.FISDURUMID <> %6 "
-                "AND h.URUNID IN (%13) "
-                "UNION ALL "
-                "SELECT %7, %8, %5, IIF(f.FISTIPIID IN (%9), 1, 0), p.TUTAR, 0 FROM TBLFISTAHODM p "
-                "JOIN TBLFIS f ON f.ID = p.FISID WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN %10 AND %11 AND "
-                "f.FISDURUMID <> %6 AND f.FISTIPIID IN (%12) AND %8 IN (%13)")
+                "AND h.URUNID IN (%7) AND h.ID BETWEEN :LOW AND :HIGH")
             .arg(kinds({Alis, SatistanIade, EmanetGiris, EmanetGirisIade, StokAcilis, NakitAlis}),
                  kinds({EmanetGirisIade, EmanetCikisIade}), QString::number(int(HesapBirim::Gram)),
                  QString::number(int(StokAcilis)), QString::number(int(HesapBirim::Adet)),
-                 QString::number(int(FisDurum::Beklemede)), QString::number(lira.stokId), QString::number(lira.urunId),
-                 kinds({AlistanIade, Satis, NakitSatis}))
-            .arg(int(FisTahsilat))
-            .arg(int(FisKartOdeme))
-            .arg(kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}), groups);
-    const QString money = "UNION ALL SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (%1), HESAPBIRIMID, %2), "
-                          "IIF(ISLEMTIPIID IN (%3), 0, 1), GIRISMIKTAR + CIKISMIKTAR, 0 FROM %4 "
-                          "WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) AND URUNID IN (%6) ";
-    QString all = effects;
+                 QString::number(int(FisDurum::Beklemede)), groups),
+        QString("SELECT %1 AS STOKID, %2 AS URUNID, %3 AS UNIT, IIF(f.FISTIPIID IN (%4), 1, 0) AS ISIN, "
+                "p.TUTAR AS AMOUNT, 0 AS WHOLE FROM TBLFISTAHODM p JOIN TBLFIS f ON f.ID = p.FISID "
+                "WHERE p.SILINDIID = 0 AND p.ISLEMTIPIID BETWEEN %5 AND %6 AND f.FISDURUMID <> %7 AND "
+                "f.FISTIPIID IN (%8) AND %2 IN (%9) AND p.ID BETWEEN :LOW AND :HIGH")
+            .arg(QString::number(lira.stokId), QString::number(lira.urunId), QString::number(int(HesapBirim::Adet)),
+                 kinds({AlistanIade, Satis, NakitSatis}), QString::number(int(FisTahsilat)),
+                 QString::number(int(FisKartOdeme)), QString::number(int(FisDurum::Beklemede)),
+                 kinds({Alis, AlistanIade, Satis, SatistanIade, NakitAlis, NakitSatis}), groups),
+    };
+    QStringList tables = {"TBLFISHRKT", "TBLFISTAHODM"};
+    const QString money = "SELECT STOKID, URUNID, IIF(ISLEMTIPIID IN (%1), HESAPBIRIMID, %2) AS UNIT, "
+                          "IIF(ISLEMTIPIID IN (%3), 0, 1) AS ISIN, GIRISMIKTAR + CIKISMIKTAR AS AMOUNT, 0 AS WHOLE "
+                          "FROM %4 WHERE SILINDIID = 0 AND ISLEMTIPIID IN (%5) AND URUNID IN (%6) AND "
+                          "ID BETWEEN :LOW AND :HIGH";
     for (const Ledger* ledger : {&ledgers::kasa, &ledgers::bnkHsp}) {
-        all += money.arg(kinds({KasaAcilis, HesapAcilis}), QString::number(int(HesapBirim::Adet)),
-                         kinds({KasaCikis, KasaOdeme, HesapCikis, GidenEft, KartOdeme}), ledger->movementTable,
-                         kinds({KasaGiris, KasaCikis, KasaTahsilat, KasaOdeme, KasaAcilis, HesapGiris, HesapCikis,
-                                GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}),
-                         groups);
+        sources << money.arg(kinds({KasaAcilis, HesapAcilis}), QString::number(int(HesapBirim::Adet)),
+                             kinds({KasaCikis, KasaOdeme, HesapCikis, GidenEft, KartOdeme}), ledger->movementTable,
+                             kinds({KasaGiris, KasaCikis, KasaTahsilat, KasaOdeme, KasaAcilis, HesapGiris, HesapCikis,
+                                    GelenEft, GidenEft, KartTahsilat, KartOdeme, HesapAcilis}),
+                             groups);
+        tables << ledger->movementTable;
     }
-    const QString rounded = "SELECT STOKID, URUNID, UNIT, ISIN, CASE WHEN WHOLE = 0 THEN ROUND(AMOUNT, 2) "
-                            "WHEN ABS(AMOUNT - TRUNC(AMOUNT)) = 0.5 THEN 2 * ROUND(AMOUNT / 2, 0) "
-                            "ELSE ROUND(AMOUNT, 0) END AS AMOUNT FROM (SELECT STOKID, URUNID, UNIT, ISIN, WHOLE, "
-                            "CAST(AMOUNT AS NUMERIC(18, 4)) AS AMOUNT FROM (" +
-                            all + "))";
     // For each table, ID and unit: what comes in and what goes out.
     std::map<std::tuple<QString, int, int>, std::pair<Decimal, Decimal>> counted;
-    for (const Record& row : tx.select({"SELECT STOKID, URUNID, UNIT, ISIN, SUM(AMOUNT) AS AMOUNT FROM (" + rounded +
-                                        ") GROUP BY 1, 2, 3, 4"})
-                                 .records()) {
-        for (const auto& [table, id] : {std::pair("TBLSTOK", row["STOKID"]), std::pair("TBLSTOKURUN", row["URUNID"])}) {
-            auto& [in, out] = counted[{table, id.toInt(), row["UNIT"].toInt()}];
-            (row["ISIN"].toBool() ? in : out) += row["AMOUNT"].toDecimal();
+    bySlices(tx, work, tables, [&](int source, const Record& range) {
+        const QString rounded = "SELECT STOKID, URUNID, UNIT, ISIN, CASE WHEN WHOLE = 0 THEN ROUND(AMOUNT, 2) "
+                                "WHEN ABS(AMOUNT - TRUNC(AMOUNT)) = 0.5 THEN 2 * ROUND(AMOUNT / 2, 0) "
+                                "ELSE ROUND(AMOUNT, 0) END AS AMOUNT FROM (SELECT STOKID, URUNID, UNIT, ISIN, WHOLE, "
+                                "CAST(AMOUNT AS NUMERIC(18, 4)) AS AMOUNT FROM (" +
+                                sources[source] + "))";
+        for (const Record& row : tx.select({"SELECT STOKID, URUNID, UNIT, ISIN, SUM(AMOUNT) AS AMOUNT FROM (" +
+                                                rounded + ") GROUP BY 1, 2, 3, 4",
+                                            range})
+                                     .records()) {
+            for (const auto& [table, id] :
+                 {std::pair("TBLSTOK", row["STOKID"]), std::pair("TBLSTOKURUN", row["URUNID"])}) {
+                auto& [in, out] = counted[{table, id.toInt(), row["UNIT"].toInt()}];
+                (row["ISIN"].toBool() ? in : out) += row["AMOUNT"].toDecimal();
+            }
         }
-    }
+    });
     for (const auto& [table, group] : {std::pair("TBLSTOK", "URUNID"), std::pair("TBLSTOKURUN", "ID")}) {
         for (const Record& stored : tx.select({QString("SELECT ID, GRAMGIRIS, GRAMCIKIS, GRAMKALAN, ADETGIRIS, "
                                                        "ADETCIKIS, ADETKALAN FROM %1 WHERE %2 IN (%3)")

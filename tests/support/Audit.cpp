@@ -21,7 +21,8 @@ QStringList audit(Reader& db)
 
 QString contents(Reader& db)
 {
-    static const QRegularExpression drawn("^(ID|.*HRKTID|BASSAAT)$");
+    // IDs are drawn by generators, and a note's date and time are the moment it was written.
+    static const QRegularExpression drawn(R"(^(\w+\.(ID|\w*HRKTID)|TBLNOTLAR\.BAS(TARIH|SAAT))$)");
     QStringList lines;
     for (const Record& table :
          db.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND "
@@ -33,7 +34,7 @@ QString contents(Reader& db)
         for (int row = 0; row < rows.size(); ++row) {
             QStringList values;
             for (int column = 0; column < int(rows.columns().size()); ++column) {
-                if (!drawn.match(QString::fromStdString(rows.columns()[column])).hasMatch())
+                if (!drawn.match(name + '.' + QString::fromStdString(rows.columns()[column])).hasMatch())
                     values << rows.value(row, column).toString();
             }
             texts << values.join(u'|');
