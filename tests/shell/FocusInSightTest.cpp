@@ -53,12 +53,19 @@ struct FocusInSight : WithFisBooks<MainWindowTest> {
                    shown.height() == std::min(place.height(), seen.height());
         };
         QRect place(control->mapTo(viewport, QPoint()), control->size());
-        bool shown =
-            small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())) && inSight(place);
+        bool shown = small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size()));
+        // A grid wider or taller than the view shows its current cell; neither the grid's own scrolling nor the
+        // panel's may leave a part of the cell out.
         if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
             grid && grid->currentIndex().isValid()) {
+            if (place.width() <= seen.width() && place.height() <= seen.height())
+                shown = shown && inSight(place);
             const QRect cell = grid->visualRect(grid->currentIndex());
+            const QRect inGrid = cell & grid->viewport()->rect();
             place = QRect(grid->viewport()->mapTo(viewport, cell.topLeft()), cell.size());
+            shown = shown && inSight(place) && inGrid.width() == std::min(cell.width(), grid->viewport()->width()) &&
+                    inGrid.height() == std::min(cell.height(), grid->viewport()->height());
+        } else {
             shown = shown && inSight(place);
         }
         if (shown)
@@ -196,6 +203,39 @@ TEST_F(FocusInSight, AStockPickedByADoubleClickShowsTheQuantityOfItsLine)
     user.settle();
     EXPECT_EQ(child<Grid>(form, "grFisHrkt")->rowCount(), 1);
     EXPECT_EQ(focusedName(), "grFisHrktDBTableView1");
+    EXPECT_EQ(outOfSight(), "");
+}
+
+TEST_F(FocusInSight, TheCurrentCellOfAGridStaysInSightAlongALine)
+{
+    user.press("Shift+3");
+    auto* form = shown<Form>();
+    user.type("8691\n");
+    auto* lines = child<Grid>(form, "grFisHrkt");
+    ASSERT_EQ(lines->rowCount(), 1);
+    user.press("Down");
+    ASSERT_EQ(focusedName(), "grFisHrktDBTableView1");
+    ASSERT_EQ(outOfSight(), "");
+    const std::string first = lines->currentField();
+
+    // Each cell on the way along the line and back, as the cell's own key moves to it.
+    const auto along = [&](const char* key, const std::string& until) {
+        QStringList hidden;
+        for (int step = 0; step < 30 && lines->currentField() != until; ++step) {
+            user.press(key);
+            if (const QString where = outOfSight(); !where.isEmpty())
+                hidden << QString::fromStdString(lines->currentField()) + ": " + where;
+        }
+        EXPECT_EQ(lines->currentField(), until) << key;
+        return hidden;
+    };
+    EXPECT_THAT(along("Right", "KAZANCTUTAR"), testing::IsEmpty());
+    user.screenshot(form, "kar-tutari-in-sight");
+    EXPECT_THAT(along("Left", first), testing::IsEmpty());
+    user.press("End");
+    EXPECT_EQ(lines->currentField(), "KAZANCTUTAR");
+    EXPECT_EQ(outOfSight(), "");
+    user.press("Home");
     EXPECT_EQ(outOfSight(), "");
 }
 
