@@ -4,6 +4,7 @@
 #include "vouchers/FisBooks.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -218,7 +219,7 @@ TEST_F(FocusInSight, TheCurrentCellOfAGridStaysInSightAlongALine)
     ASSERT_EQ(outOfSight(), "");
     const std::string first = lines->currentField();
 
-    // Each cell on the way along the line and back, as the cell's own key moves to it.
+    // Each cell on the way along the line and back, as the arrow keys move to it.
     const auto along = [&](const char* key, const std::string& until) {
         QStringList hidden;
         for (int step = 0; step < 30 && lines->currentField() != until; ++step) {
@@ -229,14 +230,38 @@ TEST_F(FocusInSight, TheCurrentCellOfAGridStaysInSightAlongALine)
         EXPECT_EQ(lines->currentField(), until) << key;
         return hidden;
     };
-    EXPECT_THAT(along("Right", "KAZANCTUTAR"), testing::IsEmpty());
-    user.screenshot(form, "kar-tutari-in-sight");
-    EXPECT_THAT(along("Left", first), testing::IsEmpty());
-    user.press("End");
+    // The panel scrolls alone; then, with "Stok Adı" widened by the user, the grid scrolls its own columns too.
+    for (const bool widened : {false, true}) {
+        if (widened) {
+            lines->view()->horizontalHeader()->resizeSection(0, 500);
+            user.settle();
+            ASSERT_GT(lines->view()->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_THAT(along("Right", "KAZANCTUTAR"), testing::IsEmpty()) << widened;
+        if (!widened)
+            user.screenshot(form, "kar-tutari-in-sight");
+        EXPECT_THAT(along("Left", first), testing::IsEmpty()) << widened;
+        user.press("End");
+        EXPECT_EQ(lines->currentField(), "KAZANCTUTAR") << widened;
+        EXPECT_EQ(outOfSight(), "") << widened;
+        user.press("Home");
+        EXPECT_EQ(outOfSight(), "") << widened;
+    }
+
+    // A click on the cell that the view cuts off leaves the panel where the pointer saw it.
+    lines->view()->horizontalHeader()->resizeSection(0, 170);
+    QScrollBar* across = panelOf(form)->horizontalScrollBar();
+    across->setValue(0);
+    user.settle();
+    const QWidget* viewport = panelOf(form)->viewport();
+    const QPoint edge(viewport->width() - 3, lines->view()->viewport()->mapTo(viewport, QPoint(0, 10)).y());
+    const QPoint point = viewport->mapTo(form, edge);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, point);
+    user.settle();
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, point);
+    user.settle();
     EXPECT_EQ(lines->currentField(), "KAZANCTUTAR");
-    EXPECT_EQ(outOfSight(), "");
-    user.press("Home");
-    EXPECT_EQ(outOfSight(), "");
+    EXPECT_EQ(across->value(), 0);
 }
 
 TEST_F(FocusInSight, AClickAtTheEdgeOfTheViewPressesTheButtonThere)
