@@ -21,28 +21,43 @@ namespace {
 /// Scrolls a form's panel where the window is smaller than the panel, on a small screen or when made so. It leaves the
 /// arrow keys to the form, and brings the control that gets the focus into sight however it got there: the form's own
 /// moves with Enter and the arrows, a scan sent on to the barcode box, a command. The scroll area itself would follow
-/// only Tab.
+/// only Tab. A grid that has the focus is followed cell by cell as well, because its current cell moves within the one
+/// widget and no focus change tells of it.
 class Scroller : public QScrollArea {
 public:
     Scroller()
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            // A list that drops down is a window of its own, which isAncestorOf() leaves out. A control that is
-            // being clicked is where the pointer saw it, and moving it away would lose the click.
-            if (!now || !widget()->isAncestorOf(now) || QGuiApplication::mouseButtons() != Qt::NoButton)
+            disconnect(cellMoves_);
+            // A list that drops down is a window of its own, which isAncestorOf() leaves out.
+            if (!now || !widget()->isAncestorOf(now))
                 return;
-            // After the layouts that the same command changed have settled.
-            QMetaObject::invokeMethod(
-                this,
-                [this, control = QPointer(now)] {
-                    if (control && control == QApplication::focusWidget())
-                        bringIntoSight(control);
-                },
-                Qt::QueuedConnection);
+            if (const auto* view = qobject_cast<QAbstractItemView*>(now); view && view->selectionModel()) {
+                cellMoves_ = connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                                     [this, grid = QPointer(now)] { bringIntoSightSoon(grid); });
+            }
+            bringIntoSightSoon(now);
         });
     }
 
 private:
+    /// Brings the control into sight while it holds the focus. A control or a cell that is being clicked is where the
+    /// pointer saw it, and moving it away would lose the click.
+    void bringIntoSightSoon(QWidget* control)
+    {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        // After the layouts that the same command changed have settled, and after a grid has scrolled its own rows and
+        // columns to the cell.
+        QMetaObject::invokeMethod(
+            this,
+            [this, control = QPointer(control)] {
+                if (control && control == QApplication::focusWidget())
+                    bringIntoSight(control);
+            },
+            Qt::QueuedConnection);
+    }
+
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 
     /// The whole control where it fits, with a margin; where it does not, the part being worked in it: the current
@@ -52,7 +67,8 @@ private:
         const QRect whole(control->mapTo(widget(), QPoint()), control->size());
         QRect worked;
         if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
-            const QRect cell = view->visualRect(view->currentIndex());
+            // What the grid's own scrolling shows of it.
+            const QRect cell = view->visualRect(view->currentIndex()) & view->viewport()->rect();
             if (cell.isValid())
                 worked = QRect(view->viewport()->mapTo(widget(), cell.topLeft()), cell.size());
         } else if (const QRect cursor = control->inputMethodQuery(Qt::ImCursorRectangle).toRect(); cursor.isValid()) {
@@ -84,6 +100,8 @@ private:
         else if (last > bar->value() + seen)
             bar->setValue(last - seen);
     }
+
+    QMetaObject::Connection cellMoves_;
 };
 
 QChar letterOf(const QString& caption)

@@ -4,6 +4,7 @@
 #include "vouchers/FisBooks.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,12 +54,19 @@ struct FocusInSight : WithFisBooks<MainWindowTest> {
                    shown.height() == std::min(place.height(), seen.height());
         };
         QRect place(control->mapTo(viewport, QPoint()), control->size());
-        bool shown =
-            small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())) && inSight(place);
+        bool shown = small->geometry().contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size()));
+        // A grid wider or taller than the view shows its current cell; neither the grid's own scrolling nor the
+        // panel's may leave a part of the cell out.
         if (const auto* grid = qobject_cast<const QAbstractItemView*>(control);
             grid && grid->currentIndex().isValid()) {
+            if (place.width() <= seen.width() && place.height() <= seen.height())
+                shown = shown && inSight(place);
             const QRect cell = grid->visualRect(grid->currentIndex());
+            const QRect inGrid = cell & grid->viewport()->rect();
             place = QRect(grid->viewport()->mapTo(viewport, cell.topLeft()), cell.size());
+            shown = shown && inSight(place) && inGrid.width() == std::min(cell.width(), grid->viewport()->width()) &&
+                    inGrid.height() == std::min(cell.height(), grid->viewport()->height());
+        } else {
             shown = shown && inSight(place);
         }
         if (shown)
@@ -197,6 +205,63 @@ TEST_F(FocusInSight, AStockPickedByADoubleClickShowsTheQuantityOfItsLine)
     EXPECT_EQ(child<Grid>(form, "grFisHrkt")->rowCount(), 1);
     EXPECT_EQ(focusedName(), "grFisHrktDBTableView1");
     EXPECT_EQ(outOfSight(), "");
+}
+
+TEST_F(FocusInSight, TheCurrentCellOfAGridStaysInSightAlongALine)
+{
+    user.press("Shift+3");
+    auto* form = shown<Form>();
+    user.type("8691\n");
+    auto* lines = child<Grid>(form, "grFisHrkt");
+    ASSERT_EQ(lines->rowCount(), 1);
+    user.press("Down");
+    ASSERT_EQ(focusedName(), "grFisHrktDBTableView1");
+    ASSERT_EQ(outOfSight(), "");
+    const std::string first = lines->currentField();
+
+    // Each cell on the way along the line and back, as the arrow keys move to it.
+    const auto along = [&](const char* key, const std::string& until) {
+        QStringList hidden;
+        for (int step = 0; step < 30 && lines->currentField() != until; ++step) {
+            user.press(key);
+            if (const QString where = outOfSight(); !where.isEmpty())
+                hidden << QString::fromStdString(lines->currentField()) + ": " + where;
+        }
+        EXPECT_EQ(lines->currentField(), until) << key;
+        return hidden;
+    };
+    // The panel scrolls alone; then, with "Stok Adı" widened by the user, the grid scrolls its own columns too.
+    for (const bool widened : {false, true}) {
+        if (widened) {
+            lines->view()->horizontalHeader()->resizeSection(0, 500);
+            user.settle();
+            ASSERT_GT(lines->view()->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_THAT(along("Right", "KAZANCTUTAR"), testing::IsEmpty()) << widened;
+        if (!widened)
+            user.screenshot(form, "kar-tutari-in-sight");
+        EXPECT_THAT(along("Left", first), testing::IsEmpty()) << widened;
+        user.press("End");
+        EXPECT_EQ(lines->currentField(), "KAZANCTUTAR") << widened;
+        EXPECT_EQ(outOfSight(), "") << widened;
+        user.press("Home");
+        EXPECT_EQ(outOfSight(), "") << widened;
+    }
+
+    // A click on the cell that the view cuts off leaves the panel where the pointer saw it.
+    lines->view()->horizontalHeader()->resizeSection(0, 170);
+    QScrollBar* across = panelOf(form)->horizontalScrollBar();
+    across->setValue(0);
+    user.settle();
+    const QWidget* viewport = panelOf(form)->viewport();
+    const QPoint edge(viewport->width() - 3, lines->view()->viewport()->mapTo(viewport, QPoint(0, 10)).y());
+    const QPoint point = viewport->mapTo(form, edge);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, point);
+    user.settle();
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, point);
+    user.settle();
+    EXPECT_EQ(lines->currentField(), "KAZANCTUTAR");
+    EXPECT_EQ(across->value(), 0);
 }
 
 TEST_F(FocusInSight, AClickAtTheEdgeOfTheViewPressesTheButtonThere)
