@@ -8,7 +8,7 @@ program_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libcups2-dev
     firebird-dev "${server_packages[@]}"
-    libsodium-dev libzip-dev libzint-dev nlohmann-json3-dev
+    libsodium-dev libzip-dev libzint-dev nlohmann-json3-dev libicu-dev
     breeze-icon-theme fonts-noto-core ca-certificates xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth openbox xdotool zbar-tools poppler-utils unzip xz-utils procps)

@@ -115,6 +115,49 @@ TEST_F(Users, NobodyElseTakesTheNameOfAdmin)
     EXPECT_EQ(user.notice(), "Güncellendi...");
 }
 
+TEST_F(Users, NamesThatOnlyLookLikeAdminAreRefusedAndOthersSave)
+{
+    const QString admin =
+        "KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.";
+    const QString hidden = "KULLANICI ADI görünmeyen ya da yazının yönünü değiştiren karakterler içeremez. Farklı "
+                           "bir kullanıcı adı yazılmalıdır.";
+    const QString saved = "Kaydedildi...";
+    const struct {
+        const char16_t* pasted;
+        const QString& outcome;
+    } cases[] = {
+        // Letters of other scripts; the editor turns them into capitals where their script has any.
+        {u"\u13aadmin", admin},                     // Cherokee A
+        {u"\ua4ee\ua4d3\ua4df\ua4f2\ua4e0", admin}, // Lisu, which has no small letters
+        {u"Admi\u0578", admin},                     // Armenian n
+        // Blanks that are neither spaces nor format characters.
+        {u"Admin\u2800", admin}, // Braille
+        {u"ADMİN\u3164", admin}, // Hangul fillers
+        {u"ADMİN\uffa0", admin},
+        {u"ADMİN\u115f", admin},
+        {u"\u202enimdA", hidden}, // shown backwards, as "ADMİN"
+        {u"VEL\u200bİ", hidden},  // not Admin, yet not as it reads either
+        // Names that read otherwise, the same in capitals (the editor types them so).
+        {u"Adm1n", saved},
+        {u"Administrator", saved},
+        {u"Admin2", saved},
+        {u"Ali", saved},
+        {u"ÇAĞLAR", saved},
+    };
+    for (const auto& [pasted, outcome] : cases) {
+        const QString name = QString::fromUtf16(pasted);
+        auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::New);
+        QGuiApplication::clipboard()->setText(name);
+        user.press("Ctrl+V");
+        user.type("\nx\nx");
+        user.press("F2");
+        EXPECT_EQ(user.message() + user.notice(), outcome) << name.toStdString();
+        form->close();
+    }
+    EXPECT_EQ(rows("SELECT KULLANICIADI FROM TBLKULLANICI ORDER BY ID"),
+              QStringList({"Admin", "ADM1N", "ADMİNİSTRATOR", "ADMİN2", "ALİ", "ÇAĞLAR"}));
+}
+
 TEST_F(Users, OnlyManagersChangeOthersAndOnlyAdminChangesAdmin)
 {
     const int clerk = addUser("TEZGAHTAR", KullaniciTipi::Kullanici);

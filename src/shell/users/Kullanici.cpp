@@ -1,6 +1,13 @@
 #include "shell/users/Kullanici.h"
 
-#include <QHash>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -10,28 +17,85 @@ Query QryKullaniciBul(const QString& name)
     return {"SELECT ID FROM TBLKULLANICI WHERE KULLANICIADI COLLATE UCS_BASIC = :KADI", {{"KADI", name}}};
 }
 
-/// A name as a person reads it in the list: compatibility forms as their plain letters ("Ａ", "𝐀"), accents and a
-/// separate dot above dropped, invisible characters (zero-width spaces and joiners, U+FEFF, the soft hyphen) left out,
-/// Greek and Cyrillic letters that look Latin taken for those, in small letters with ı and i alike.
-QString asRead(const QString& name)
+/// An ICU call that failed becomes an error of the program.
+void check(UErrorCode status)
 {
-    static const QHash<char32_t, char32_t> lookalikes = {
-        {U'А', U'a'}, {U'а', U'a'}, {U'Α', U'a'}, {U'α', U'a'}, {U'ԁ', U'd'}, {U'М', U'm'}, {U'м', U'm'}, {U'Μ', U'm'},
-        {U'І', U'i'}, {U'і', U'i'}, {U'Ӏ', U'i'}, {U'ӏ', U'i'}, {U'Ι', U'i'}, {U'ι', U'i'}, {U'Ν', U'n'},
-    };
-    std::u32string read;
-    for (const char32_t c : name.normalized(QString::NormalizationForm_KD).toUcs4()) {
-        if (QChar::category(c) != QChar::Other_Format && QChar::category(c) != QChar::Mark_NonSpacing)
-            read += lookalikes.value(c, c);
+    if (U_FAILURE(status))
+        throw Error(QString("ICU: ") + u_errorName(status));
+}
+
+icu::UnicodeString unicode(const QString& text)
+{
+    return {reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size())};
+}
+
+/// The code points of `text` that `wanted` takes, in their order.
+icu::UnicodeString only(const icu::UnicodeString& text, const std::function<bool(UChar32)>& wanted)
+{
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        if (wanted(text.char32At(i)))
+            kept.append(text.char32At(i));
     }
-    return QString::fromStdU32String(read).trimmed().toCaseFolded().replace(u'ı', u'i');
+    return kept;
+}
+
+/// Without the characters that draw nothing or turn the text around (zero-width spaces and joiners, U+FEFF, the soft
+/// hyphen, Hangul fillers, the marks of writing direction), with which a name need not read as what it holds.
+icu::UnicodeString withoutHidden(const icu::UnicodeString& text)
+{
+    return only(text, [](UChar32 c) {
+        return !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               !u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL);
+    });
+}
+
+bool holdsHidden(const QString& name)
+{
+    return withoutHidden(unicode(name)) != unicode(name);
+}
+
+/// The letters and digits that the eye takes a text for: the skeleton of Unicode's confusables, which gives each
+/// character the one it is mistaken for ("А" of Cyrillic, "Ꭺ" of Cherokee: "A"; "m": "rn"), without the marks,
+/// spaces, punctuation and symbols that it keeps (a dot above, a Braille blank), in small letters.
+icu::UnicodeString lettersAsSeen(const icu::UnicodeString& text)
+{
+    static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> opened(uspoof_open(&status), &uspoof_close);
+        check(status);
+        return opened;
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(checker.get(), 0, text, skeleton, &status);
+    check(status);
+    return only(skeleton, [](UChar32 c) { return u_isalnum(c); }).foldCase();
 }
 
 /// Another Admin could be neither deleted nor edited, and would pass for the built-in one; so could a name that
-/// only looks like it.
-bool isProtectedName(const QString& name)
+/// only looks like it. A name is read as a person reads it in the list: compatibility forms as their plain letters
+/// ("Ａ", "𝐀"), hidden characters left out, and then as the skeleton sees it, in small letters, where "ı", "i" and
+/// "İ" are alike and the Armenian "ո" is "n". The skeleton also compares capitals, for letters of scripts without
+/// small ones (Lisu "ꓲ" is "I"); but there it takes "I", "l" and "1" for one another, so within Latin "ADM1N" would be
+/// Admin: in capitals only letters of another script make a name Admin.
+bool readsAsAdmin(const QString& name)
 {
-    return asRead(name) == u"admin";
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString shown =
+        withoutHidden(icu::Normalizer2::getNFKDInstance(status)->normalize(unicode(name), status));
+    check(status);
+    const bool otherScript =
+        !only(shown, [](UChar32 c) {
+             UErrorCode ignored = U_ZERO_ERROR;
+             const UScriptCode script = uscript_getScript(c, &ignored);
+             return script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED;
+         }).isEmpty();
+    static const icu::UnicodeString admin = lettersAsSeen(icu::UnicodeString(u"admin")),
+                                    ADMIN = lettersAsSeen(icu::UnicodeString(u"ADMIN"));
+    icu::UnicodeString small = shown, capitals = shown;
+    return lettersAsSeen(small.foldCase()) == admin ||
+           (otherScript && lettersAsSeen(capitals.toUpper(icu::Locale::getRoot())) == ADMIN);
 }
 
 void requireMayEdit(const LoginState& actor, const Kullanici& stored, const Kullanici& edited, bool setsPassword)
@@ -76,9 +140,17 @@ int saveKullanici(Transaction& tx, const LoginState& actor, const Kullanici& use
         requireMayEdit(actor, *stored, user, !passwordHash.isEmpty());
     else
         requireManager(actor, Right::Ekle);
-    if ((!stored || stored->adi != user.adi) && isProtectedName(user.adi))
-        throw Refusal("KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.")
-            .at("txtKullaniciAdi");
+    // Rows saved before these checks keep their names.
+    if (!stored || stored->adi != user.adi) {
+        if (readsAsAdmin(user.adi))
+            throw Refusal(
+                "KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.")
+                .at("txtKullaniciAdi");
+        if (holdsHidden(user.adi))
+            throw Refusal("KULLANICI ADI görünmeyen ya da yazının yönünü değiştiren karakterler içeremez. Farklı bir "
+                          "kullanıcı adı yazılmalıdır.")
+                .at("txtKullaniciAdi");
+    }
 
     const int namesake = tx.scalar(QryKullaniciBul(user.adi)).toInt();
     if (namesake != 0 && user.id == 0)
