@@ -1,5 +1,6 @@
 #include "report/ToolWindow.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -7,7 +8,7 @@
 namespace report {
 
 ToolWindow::ToolWindow(QWidget* owner, const QString& name, const QString& caption)
-    : QMainWindow(owner), toolBar(addToolBar(caption))
+    : QMainWindow(owner), toolBar(addToolBar(caption)), firstPart_(toolBar)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -58,6 +59,31 @@ void ToolWindow::addCloseCommand(const QKeySequence& shortcut)
     toolBar->addWidget(gap);
     addCommand(
         "barKapat", "Ka&pat", "window-close", [this] { close(); }, shortcut);
+}
+
+void ToolWindow::wrapHere()
+{
+    toolBar = addToolBar(firstPart_->windowTitle());
+    toolBar->setMovable(false);
+    toolBar->setIconSize(firstPart_->iconSize());
+    toolBar->setToolButtonStyle(firstPart_->toolButtonStyle());
+    wrapWhereNeeded();
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event)
+{
+    wrapWhereNeeded();
+    QMainWindow::resizeEvent(event);
+}
+
+/// Each part wants the width of all its commands, and the row puts its spacing between them.
+void ToolWindow::wrapWhereNeeded()
+{
+    if (toolBar == firstPart_)
+        return;
+    const bool fits = firstPart_->sizeHint().width() + layout()->spacing() + toolBar->sizeHint().width() <= width();
+    if (fits == toolBarBreak(toolBar))
+        fits ? removeToolBarBreak(toolBar) : insertToolBarBreak(toolBar);
 }
 
 bool ToolWindow::showingErrors(const std::function<void()>& command)
