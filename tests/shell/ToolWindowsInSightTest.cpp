@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST_F(ToolWindowsInSight, PageDownAndPageUpTurnThePages)
         EXPECT_FALSE(action->shortcut().isEmpty()) << command;
         EXPECT_TRUE(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText))) << command;
     }
+}
+
+TEST_F(ToolWindowsInSight, AWindowMadeTooNarrowShowsTheArrowOfItsOverflow)
+{
+    user.click(longVoucher(), "barFisOnizle");
+    auto* preview = shown<report::Preview>();
+    preview->resize(400, preview->height());
+    user.settle();
+    auto* arrow = child<QToolButton>(preview, "qt_toolbar_ext_button");
+    ASSERT_TRUE(arrow->isVisible());
+    const QImage picture = arrow->grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += qGray(picture.pixel(x, y)) < 160;
+    }
+    EXPECT_GT(drawn, 10) << arrow->width() << "×" << arrow->height();
+    user.screenshot(preview, "narrow-preview");
 }
 
 } // namespace
