@@ -31,9 +31,9 @@ QAction* ToolWindow::addCommand(const QString& name, const QString& caption, con
     QAction* action = toolBar->addAction(QIcon::fromTheme(icon), caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
+    // The key as the keyboard names it: the translated names are no help in finding it ("Home" is "Ana Sayfa").
     if (!shortcut.isEmpty())
-        action->setToolTip(
-            QString("%1 (%2)").arg(QString(caption).remove(u'&'), shortcut.toString(QKeySequence::NativeText)));
+        action->setToolTip(QString("%1 (%2)").arg(QString(caption).remove(u'&'), shortcut.toString()));
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { showingErrors(handler); });
     // A tool button drops the "&" of its action, and with it the letter that presses it.
     if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action))) {

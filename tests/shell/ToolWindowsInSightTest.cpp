@@ -110,12 +110,13 @@ TEST_F(ToolWindowsInSight, PageDownAndPageUpTurnThePages)
         user.press(key);
         EXPECT_EQ(page(), QString(expected)) << key;
     }
-    // The keys are in the tips, where people look for them.
-    for (const char* command : {"barSonrakiSayfa", "barOncekiSayfa", "barIlkSayfa", "barSonSayfa"}) {
-        const QAction* action = child<QAction>(preview, command);
-        EXPECT_FALSE(action->shortcut().isEmpty()) << command;
-        EXPECT_TRUE(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText))) << command;
-    }
+    // The keys are in the tips, where people look for them, as the keyboard names them.
+    const std::pair<const char*, const char*> tips[] = {{"barSonrakiSayfa", "Sonraki Sayfa (PgDown)"},
+                                                        {"barOncekiSayfa", "Önceki Sayfa (PgUp)"},
+                                                        {"barIlkSayfa", "İlk Sayfa (Home)"},
+                                                        {"barSonSayfa", "Son Sayfa (End)"}};
+    for (const auto& [command, tip] : tips)
+        EXPECT_EQ(child<QAction>(preview, command)->toolTip(), QString(tip));
 }
 
 TEST_F(ToolWindowsInSight, AWindowMadeTooNarrowShowsTheArrowOfItsOverflow)
