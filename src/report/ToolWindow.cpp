@@ -1,6 +1,5 @@
 #include "report/ToolWindow.h"
 
-#include <QLayout>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,12 +75,12 @@ void ToolWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
 }
 
-/// Each part wants the width of all its commands, and the row puts its spacing between them.
+/// Each part wants the width of all its commands; in one row they stand side by side.
 void ToolWindow::wrapWhereNeeded()
 {
     if (toolBar == firstPart_)
         return;
-    const bool fits = firstPart_->sizeHint().width() + layout()->spacing() + toolBar->sizeHint().width() <= width();
+    const bool fits = firstPart_->sizeHint().width() + toolBar->sizeHint().width() <= width();
     if (fits == toolBarBreak(toolBar))
         fits ? removeToolBarBreak(toolBar) : insertToolBarBreak(toolBar);
 }

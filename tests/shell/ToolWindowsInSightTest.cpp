@@ -137,4 +137,23 @@ TEST_F(ToolWindowsInSight, AWindowMadeTooNarrowShowsTheArrowOfItsOverflow)
     user.screenshot(preview, "narrow-preview");
 }
 
+TEST_F(ToolWindowsInSight, TheToolBarWrapsExactlyWhereItNoLongerFitsOneRow)
+{
+    moveTo(QSize(1366, 768));
+    user.click(&frmMain, "barRaporDizayn");
+    user.click(shown<TfrmRaporDizayn>(), "btnFisKayitli");
+    auto* designer = shown<report::Designer>();
+    const auto parts = designer->findChildren<QToolBar*>();
+    ASSERT_EQ(parts.size(), 2);
+    const int oneRow = parts[0]->sizeHint().width() + parts[1]->sizeHint().width();
+    const int widerPart = std::max(parts[0]->sizeHint().width(), parts[1]->sizeHint().width());
+    for (const int width : {oneRow + 2, oneRow + 1, oneRow, oneRow - 1, oneRow - 2, widerPart}) {
+        designer->resize(width, designer->height());
+        user.settle();
+        EXPECT_EQ(designer->width(), width);
+        EXPECT_THAT(outOfSight(designer), testing::IsEmpty()) << width;
+        EXPECT_EQ(designer->toolBarBreak(parts[1]), width < oneRow) << width;
+    }
+}
+
 } // namespace
