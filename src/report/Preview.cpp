@@ -25,7 +25,7 @@ Preview::Preview(QWidget* owner, std::shared_ptr<const Document> document)
     })->setToolTip("Sormadan, Belgeler klasörüne PDF olarak kaydeder");
     toolBar->addSeparator();
     addZoomCommands();
-    toolBar->addSeparator();
+    wrapHere();
     addPagingCommands();
     addCloseCommand(Qt::Key_Escape);
 
@@ -64,9 +64,13 @@ void Preview::addPagingCommands()
 
     addIconCommand(
         "barIlkSayfa", "İlk Sayfa", "go-first", [this] { view_->showPage(0); }, Qt::Key_Home);
-    addIconCommand("barOncekiSayfa", "Önceki Sayfa", "go-previous", [this] { view_->showPage(view_->page() - 1); });
+    addIconCommand(
+        "barOncekiSayfa", "Önceki Sayfa", "go-previous", [this] { view_->showPage(view_->page() - 1); },
+        Qt::Key_PageUp);
     toolBar->addWidget(txtSayfa);
-    addIconCommand("barSonrakiSayfa", "Sonraki Sayfa", "go-next", [this] { view_->showPage(view_->page() + 1); });
+    addIconCommand(
+        "barSonrakiSayfa", "Sonraki Sayfa", "go-next", [this] { view_->showPage(view_->page() + 1); },
+        Qt::Key_PageDown);
     addIconCommand(
         "barSonSayfa", "Son Sayfa", "go-last", [=, this] { view_->showPage(count - 1); }, Qt::Key_End);
 }

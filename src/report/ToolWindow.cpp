@@ -7,7 +7,7 @@
 namespace report {
 
 ToolWindow::ToolWindow(QWidget* owner, const QString& name, const QString& caption)
-    : QMainWindow(owner), toolBar(addToolBar(caption))
+    : QMainWindow(owner), toolBar(addToolBar(caption)), firstPart_(toolBar)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -30,9 +30,9 @@ QAction* ToolWindow::addCommand(const QString& name, const QString& caption, con
     QAction* action = toolBar->addAction(QIcon::fromTheme(icon), caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
+    // The key as the keyboard names it: the translated names are no help in finding it ("Home" is "Ana Sayfa").
     if (!shortcut.isEmpty())
-        action->setToolTip(
-            QString("%1 (%2)").arg(QString(caption).remove(u'&'), shortcut.toString(QKeySequence::NativeText)));
+        action->setToolTip(QString("%1 (%2)").arg(QString(caption).remove(u'&'), shortcut.toString()));
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { showingErrors(handler); });
     // A tool button drops the "&" of its action, and with it the letter that presses it.
     if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action))) {
@@ -58,6 +58,31 @@ void ToolWindow::addCloseCommand(const QKeySequence& shortcut)
     toolBar->addWidget(gap);
     addCommand(
         "barKapat", "Ka&pat", "window-close", [this] { close(); }, shortcut);
+}
+
+void ToolWindow::wrapHere()
+{
+    toolBar = addToolBar(firstPart_->windowTitle());
+    toolBar->setMovable(false);
+    toolBar->setIconSize(firstPart_->iconSize());
+    toolBar->setToolButtonStyle(firstPart_->toolButtonStyle());
+    wrapWhereNeeded();
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event)
+{
+    wrapWhereNeeded();
+    QMainWindow::resizeEvent(event);
+}
+
+/// Each part wants the width of all its commands; in one row they stand side by side.
+void ToolWindow::wrapWhereNeeded()
+{
+    if (toolBar == firstPart_)
+        return;
+    const bool fits = firstPart_->sizeHint().width() + toolBar->sizeHint().width() <= width();
+    if (fits == toolBarBreak(toolBar))
+        fits ? removeToolBarBreak(toolBar) : insertToolBarBreak(toolBar);
 }
 
 bool ToolWindow::showingErrors(const std::function<void()>& command)

@@ -17,6 +17,8 @@ QToolBar { background: white; border: none; border-bottom: 1px solid #d5dae3; pa
 QToolBar::separator { background: #d5dae3; width: 1px; margin: 5px 4px; }
 QToolBar > QToolButton { border: none; border-radius: 4px; padding: 4px 5px; }
 QToolBar > QToolButton[popupMode="1"], QToolBar > QToolButton[popupMode="2"] { padding-right: 14px; }
+/* The overflow button is given the width of its arrow alone; any padding leaves the arrow no room. */
+QToolBar > QToolButton#qt_toolbar_ext_button { padding: 0; }
 QToolBar > QToolButton:hover { background: #e6ebf7; }
 QToolBar > QToolButton:pressed { background: #d3dcf2; }
 QMenuBar { background: white; }

@@ -58,7 +58,7 @@ Designer::Designer(QWidget* owner, const Report& report, const Layout& layout, c
     addFileCommands();
     toolBar->addSeparator();
     addEditCommands();
-    toolBar->addSeparator();
+    wrapHere();
     addInsertCommands();
     toolBar->addSeparator();
     addIconCommand(
