@@ -9,9 +9,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -223,6 +227,38 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
               "Srp|TRUE");
 }
 
+TEST_F(Server, ConnectsToNoOtherPortOfTheMachine)
+{
+    // A local service that hangs up on whoever connects, and counts them.
+    std::atomic<bool> asked = false;
+    std::promise<int> port;
+    auto connections = std::async(std::launch::async, [&] {
+        QTcpServer service;
+        service.listen(QHostAddress::LocalHost);
+        port.set_value(service.serverPort());
+        int count = 0;
+        // A connection that the server made is waiting by the time the station has its answer.
+        for (bool last = false; !last;) {
+            last = asked;
+            while (service.waitForNewConnection(last ? 0 : 100)) {
+                ++count;
+                service.nextPendingConnection()->abort();
+            }
+        }
+        return count;
+    });
+    const QString output = isql(QString("SET TERM ^;"
+                                        "EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN "
+                                        "EXECUTE STATEMENT 'SELECT 1 FROM RDB$DATABASE' ON EXTERNAL '127.0.0.1/%1:x' "
+                                        "AS USER 'SYSDBA' PASSWORD 'x' INTO :R; SUSPEND; END^")
+                                    .arg(port.get_future().get()),
+                                {onServer(dataFolder() + booksFile)});
+    asked = true;
+    EXPECT_EQ(connections.get(), 0);
+    EXPECT_THAT(output.toStdString(), HasSubstr("Failed to establish a connection"));
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
 using LinkedBooks = ProgramFolderTest;
 
 TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
@@ -231,6 +267,53 @@ TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
     ASSERT_TRUE(QDir().rename(folder, disk) && QFile::link(disk, folder));
     createBooks();
     startServer();
+    dm.connectTo(booksFile);
+    EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
+}
+
+/// Whether this machine runs `command`, such as setarch with a personality it may not have.
+bool runs(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Under the personality of a 32-bit machine the kernel gives a 64-bit machine the 32-bit name, and the programs that
+// run stay 64-bit.
+TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
+{
+    for (const QStringList& launcher : {QStringList{}, QStringList{"setarch", "linux32"}}) {
+        SCOPED_TRACE(launcher.join(' ').toStdString());
+        if (!launcher.isEmpty() && !runs(launcher + QStringList{"true"}))
+            continue;
+        QTemporaryDir folder;
+        const QString allowed = folder.filePath("izinli");
+        QDir().mkpath(allowed);
+        // Closing the standard input leaves it open, writing inside the allowed folder works, and outside it does not.
+        QProcess confined;
+        confined.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList confine{"setpriv",  "--no-new-privs",     sourceFolder() + "scripts/confine.pl",
+                                  "--read=/", "--write=" + allowed, "--"};
+        const QString script = R"(exec 0<&-; : <&0 && touch "$1/izinli/yeni" && touch "$1/yan")";
+        const QStringList command = launcher + confine + QStringList{"bash", "-c", script, "bash", folder.path()};
+        confined.start(command.first(), command.mid(1));
+        ASSERT_TRUE(confined.waitForFinished(60'000));
+        EXPECT_THAT(confined.readAll().toStdString(), HasSubstr("Permission denied"));
+        EXPECT_TRUE(QFile::exists(allowed + "/yeni"));
+        EXPECT_FALSE(QFile::exists(folder.filePath("yan")));
+    }
+}
+
+using Personality = ProgramFolderTest;
+
+TEST_F(Personality, OfA32BitMachineStartsTheServer)
+{
+    const QStringList launcher{"setarch", "linux32"};
+    if (!runs(launcher + QStringList{"true"}))
+        GTEST_SKIP() << "This machine has no personality of a 32-bit one.";
+    createBooks();
+    startServer(launcher);
     dm.connectTo(booksFile);
     EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
 }
