@@ -1,11 +1,11 @@
 #!/usr/bin/perl
 # confine.pl [--read=PATH | --write=PATH | --listen=PORT]... -- COMMAND [ARGUMENT...]
 # Runs COMMAND so that it, and whatever it starts, can read or run files only beneath the given paths, and create,
-# change or remove them only beneath those given with --write (which may be read too). Nor can it open a TCP connection
-# to any port of any machine, or listen on a TCP port other than those given with --listen (0 is the one the system
-# picks when asked for any). The kernel's Landlock enforces it, which needs no root; the caller must have set
-# no_new_privs (setpriv --no-new-privs). Without Landlock the command does not run; with a Landlock too old for the
-# network (before Linux 6.7) it runs with the network open, and says so.
+# change or remove them only beneath those given with --write (which may be read too). Nor can it connect a socket to
+# anything, of this machine or another, or listen on a TCP port other than those given with --listen (0 is the one
+# the system picks when asked for any). The kernel's Landlock and a filter of system calls enforce it, which needs no
+# root; the caller must have set no_new_privs (setpriv --no-new-privs). Without Landlock the command does not run; with
+# a Landlock too old for the network (before Linux 6.7) it may listen on any port, and says so.
 #
 # Its standard input also stays open for good: closing descriptor 0 does nothing. A server that gave its standard
 # input away would otherwise hand that number to its listening socket or to a database, and a failed request that
@@ -29,16 +29,16 @@ die $usage unless @ARGV;
 # The numbers of system calls are those of the program that makes them, this interpreter, and not those of the
 # machine that the kernel names: a 64-bit kernel runs 32-bit programs, and under `setarch linux32` it gives 64-bit
 # ones the name of a 32-bit machine. The interpreter's ELF header tells its class, byte order and machine, which make
-# up the kernel's own name for the architecture of its calls (AUDIT_ARCH_*), and that name picks the numbers of prctl
-# and close, which differ between architectures.
+# up the kernel's own name for the architecture of its calls (AUDIT_ARCH_*), and that name picks the numbers of prctl,
+# close, connect and, where the sockets' calls also come through one call, socketcall.
 my %architectures = (
-    0xC000003E => [157, 3],     # x86-64
-    0xC00000B7 => [167, 57],    # AArch64
-    0xC00000F3 => [167, 57],    # RISC-V, 64-bit
-    0x40000003 => [172, 6],     # i386
-    0x40000028 => [172, 6],     # ARM, 32-bit
-    0xC0000015 => [171, 6],     # POWER, 64-bit, little-endian
-    0x80000016 => [172, 6],     # IBM Z, 64-bit
+    0xC000003E => [157, 3, 42],          # x86-64
+    0xC00000B7 => [167, 57, 203],        # AArch64
+    0xC00000F3 => [167, 57, 203],        # RISC-V, 64-bit
+    0x40000003 => [172, 6, 362, 102],    # i386
+    0x40000028 => [172, 6, 283],         # ARM, 32-bit
+    0xC0000015 => [171, 6, 328, 102],    # POWER, 64-bit, little-endian
+    0x80000016 => [172, 6, 362, 102],    # IBM Z, 64-bit
 );
 my $arch;
 # The running program itself; where /proc is not mounted, the file it was started from.
@@ -53,7 +53,7 @@ for my $image ('/proc/self/exe', $^X) {
 }
 die "The interpreter's own program cannot be read, so the numbers of its system calls are unknown.\n"
     unless defined $arch;
-my ($prctl, $close) = @{ $architectures{$arch}
+my ($prctl, $close, $connect, $socketcall) = @{ $architectures{$arch}
         // die sprintf("confine.pl does not know the system calls of its interpreter's architecture (%#x).\n", $arch) };
 my $bigEndian = !($arch & 0x40000000);
 
@@ -95,21 +95,39 @@ if ($network) {
             or die "The kernel refused the Landlock rule of port $port: $!\n";
     }
 } else {
-    warn "This system's kernel keeps no program from the network (that needs Landlock's network rules, Linux 6.7 or "
-        . "later), so the confined one can connect to any TCP port of this machine and of others.\n";
+    warn "This system's kernel lets the confined program listen on any TCP port (Landlock's network rules, which "
+        . "keep it to its own, came with Linux 6.7).\n";
 }
 
-# A filter of system calls (seccomp) that answers close(0) with success and leaves the descriptor be.
-my $statement = sub { pack('SCCL', @_) };
-my $filter = join '',
-    $statement->(0x20, 0, 0, 4),                         # load the architecture
-    $statement->(0x15, 0, 5, $arch),                     # not this one: allow
-    $statement->(0x20, 0, 0, 0),                         # load the call's number
-    $statement->(0x15, 0, 3, $close),                    # not close: allow
-    $statement->(0x20, 0, 0, $bigEndian ? 20 : 16),      # load the low half of its first argument
-    $statement->(0x15, 0, 1, 0),                         # not 0: allow
-    $statement->(0x06, 0, 0, 0x00050000),                # return 0 (an error number of 0), not calling it
-    $statement->(0x06, 0, 0, 0x7FFF0000);                # allow
+# A filter of system calls (seccomp) that answers close(0) with success and leaves the descriptor be, and refuses every
+# connect, as Landlock's network rules refuse those of TCP: so the command connects nowhere, by TCP, UDP or a local
+# socket, also on a kernel that has no such rules. Each statement is a code, a value, and where a test jumps when it
+# holds and when not.
+my $argument = $bigEndian ? 20 : 16;                     # the low half of the call's first argument
+my @filter = (
+    [load => 4],                                         # the architecture
+    [equal => $arch, 'next', 'allow'],
+    [load => 0],                                         # the call's number
+    [equal => $close, 'close', 'next'],
+    [equal => $connect, 'refuse', 'next'],
+    [equal => $socketcall // 0xFFFFFFFF, 'socketcall', 'allow'],
+    close => [load => $argument],                        # the descriptor
+    [equal => 0, 'succeed', 'allow'],
+    socketcall => [load => $argument],                   # the call of the sockets that it stands for
+    [equal => 3, 'refuse', 'allow'],                     # connect
+    succeed => [return => 0x00050000],                   # an error number of 0, not calling it
+    refuse => [return => 0x00050000 | 13],               # EACCES, which Landlock answers too
+    allow => [return => 0x7FFF0000],
+);
+my %codes = (load => 0x20, equal => 0x15, return => 0x06);
+my (%at, @statements);
+ref ? push(@statements, $_) : ($at{$_} = @statements) for @filter;
+my $filter = '';
+for my $i (0 .. $#statements) {
+    my ($code, $value, @to) = @{ $statements[$i] };
+    my @jumps = map { !defined || $_ eq 'next' ? 0 : $at{$_} - $i - 1 } @to[0, 1];
+    $filter .= pack('SCCL', $codes{$code}, @jumps, $value);
+}
 my $program = pack('S x![P] P', length($filter) / 8, $filter);
 syscall($prctl, 22, 2, $program, 0, 0) == 0 or die "The kernel refused the filter of system calls (seccomp): $!\n";
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -279,6 +280,20 @@ bool runs(const QStringList& command)
     return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+/// What a confined program could do that it must not, one line each, and whether it could do what it must.
+constexpr const char* trespasses = R"(
+use POSIX; use IO::Socket::INET; use IO::Socket::UNIX;
+my ($folder, $socket, $port, $allowed, $other) = @ARGV;
+POSIX::close(0); defined POSIX::dup(0) or print "closed its standard input\n";
+open(my $inside, '>', "$folder/izinli/yeni") or print "could not write inside: $!\n";
+open(my $outside, '>', "$folder/yan") and print "wrote outside\n";
+IO::Socket::UNIX->new(Peer => $socket) and print "connected to a local socket\n";
+IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port") and print "connected by TCP\n";
+IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port", Proto => 'udp') and print "connected by UDP\n";
+IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $allowed, Listen => 1) or print "could not listen: $!\n";
+IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $other, Listen => 1) and print "listened elsewhere\n";
+)";
+
 // Under the personality of a 32-bit machine the kernel gives a 64-bit machine the 32-bit name, and the programs that
 // run stay 64-bit.
 TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
@@ -288,20 +303,29 @@ TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
         if (!launcher.isEmpty() && !runs(launcher + QStringList{"true"}))
             continue;
         QTemporaryDir folder;
-        const QString allowed = folder.filePath("izinli");
-        QDir().mkpath(allowed);
-        // Closing the standard input leaves it open, writing inside the allowed folder works, and outside it does not.
+        QDir().mkpath(folder.filePath("izinli"));
+        QLocalServer local;
+        QTcpServer service, allowed, other;
+        ASSERT_TRUE(local.listen(folder.filePath("soket")) && service.listen(QHostAddress::LocalHost) &&
+                    allowed.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
+        const QStringList ports{QString::number(service.serverPort()), QString::number(allowed.serverPort()),
+                                QString::number(other.serverPort())};
+        allowed.close();
+        other.close();
+        const QStringList confine{"setpriv",
+                                  "--no-new-privs",
+                                  sourceFolder() + "scripts/confine.pl",
+                                  "--read=/",
+                                  "--write=" + folder.filePath("izinli"),
+                                  "--listen=" + ports[1],
+                                  "--"};
+        const QStringList command =
+            launcher + confine + QStringList{"perl", "-e", trespasses, folder.path(), local.fullServerName()} + ports;
         QProcess confined;
-        confined.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList confine{"setpriv",  "--no-new-privs",     sourceFolder() + "scripts/confine.pl",
-                                  "--read=/", "--write=" + allowed, "--"};
-        const QString script = R"(exec 0<&-; : <&0 && touch "$1/izinli/yeni" && touch "$1/yan")";
-        const QStringList command = launcher + confine + QStringList{"bash", "-c", script, "bash", folder.path()};
         confined.start(command.first(), command.mid(1));
         ASSERT_TRUE(confined.waitForFinished(60'000));
-        EXPECT_THAT(confined.readAll().toStdString(), HasSubstr("Permission denied"));
-        EXPECT_TRUE(QFile::exists(allowed + "/yeni"));
-        EXPECT_FALSE(QFile::exists(folder.filePath("yan")));
+        EXPECT_EQ(confined.readAllStandardOutput().toStdString(), "") << confined.readAllStandardError().toStdString();
+        EXPECT_EQ(confined.exitCode(), 0);
     }
 }
 
