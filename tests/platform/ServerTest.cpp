@@ -283,14 +283,14 @@ bool runs(const QStringList& command)
 /// What a confined program could do that it must not, one line each, and whether it could do what it must.
 constexpr const char* trespasses = R"(
 use POSIX; use IO::Socket::INET; use IO::Socket::UNIX;
-my ($folder, $socket, $port, $allowed, $other) = @ARGV;
+my ($folder, $socket, $port, $other) = @ARGV;
 POSIX::close(0); defined POSIX::dup(0) or print "closed its standard input\n";
 open(my $inside, '>', "$folder/izinli/yeni") or print "could not write inside: $!\n";
 open(my $outside, '>', "$folder/yan") and print "wrote outside\n";
 IO::Socket::UNIX->new(Peer => $socket) and print "connected to a local socket\n";
 IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port") and print "connected by TCP\n";
 IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port", Proto => 'udp') and print "connected by UDP\n";
-IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $allowed, Listen => 1) or print "could not listen: $!\n";
+IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => 0, Listen => 1) or print "could not listen: $!\n";
 IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $other, Listen => 1) and print "listened elsewhere\n";
 )";
 
@@ -305,26 +305,29 @@ TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
         QTemporaryDir folder;
         QDir().mkpath(folder.filePath("izinli"));
         QLocalServer local;
-        QTcpServer service, allowed, other;
+        QTcpServer service, other;
         ASSERT_TRUE(local.listen(folder.filePath("soket")) && service.listen(QHostAddress::LocalHost) &&
-                    allowed.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
-        const QStringList ports{QString::number(service.serverPort()), QString::number(allowed.serverPort()),
-                                QString::number(other.serverPort())};
-        allowed.close();
+                    other.listen(QHostAddress::LocalHost));
+        const QStringList ports{QString::number(service.serverPort()), QString::number(other.serverPort())};
         other.close();
         const QStringList confine{"setpriv",
                                   "--no-new-privs",
                                   sourceFolder() + "scripts/confine.pl",
                                   "--read=/",
                                   "--write=" + folder.filePath("izinli"),
-                                  "--listen=" + ports[1],
+                                  "--listen=0",
                                   "--"};
         const QStringList command =
             launcher + confine + QStringList{"perl", "-e", trespasses, folder.path(), local.fullServerName()} + ports;
         QProcess confined;
         confined.start(command.first(), command.mid(1));
         ASSERT_TRUE(confined.waitForFinished(60'000));
-        EXPECT_EQ(confined.readAllStandardOutput().toStdString(), "") << confined.readAllStandardError().toStdString();
+        QString trespassed = QString::fromUtf8(confined.readAllStandardOutput());
+        const QString warnings = QString::fromUtf8(confined.readAllStandardError());
+        // What a kernel without Landlock's network rules cannot withhold, as the warning says.
+        if (warnings.contains("Linux 6.7"))
+            trespassed.remove("listened elsewhere\n");
+        EXPECT_EQ(trespassed.toStdString(), "") << warnings.toStdString();
         EXPECT_EQ(confined.exitCode(), 0);
     }
 }
