@@ -85,7 +85,8 @@ sub allow {
     my $isFolder = -d $path;
     sysopen(my $handle, $path, O_RDONLY | ($isFolder ? O_DIRECTORY : 0)) or die "$path: $!\n";
     my $rule = pack('Ql', $isFolder ? $folderRights : $fileRights, fileno $handle);
-    syscall(ADD_RULE, $ruleset, RULE_PATH_BENEATH, $rule, 0) == 0 or die "The kernel refused the Landlock rule of $path: $!\n";
+    syscall(ADD_RULE, $ruleset, RULE_PATH_BENEATH, $rule, 0) == 0
+        or die "The kernel refused the Landlock rule of $path: $!\n";
 }
 allow($_, $readRights, $readFile) for @read;
 allow($_, $readRights | $writeRights, $readFile | $writeFile) for @write;
