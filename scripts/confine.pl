@@ -20,7 +20,7 @@ my $usage = "Usage: confine.pl [--read=PATH | --write=PATH | --listen=PORT]... -
 my (@read, @write, @listen);
 while (@ARGV && $ARGV[0] ne '--') {
     my ($kind, $value) = shift(@ARGV) =~ /^--(read|write|listen)=(.+)$/s or die $usage;
-    die $usage if $kind eq 'listen' && ($value !~ /^[0-9]{1,5}$/ || $value > 65535);
+    die "Not a port number: $value\n" if $kind eq 'listen' && ($value !~ /^[0-9]{1,5}$/ || $value > 65535);
     push @{ { read => \@read, write => \@write, listen => \@listen }->{$kind} }, $value;
 }
 shift @ARGV;
