@@ -111,7 +111,9 @@ port=${port:-3050}
 
 install_packages "${server_packages[@]}"
 confine=("setpriv" --no-new-privs "$project/scripts/confine.pl")
-"${confine[@]}" --write=/ -- true || fail "The server is not started, because it could write to every file of $(id -un)."
+# A confinement that cannot be laid says why; one that cannot withhold everything says what is left open.
+confined=$("${confine[@]}" --write=/ --listen="$port" -- true 2>&1) || fail "The server is not started. $confined"
+[[ -z $confined ]] || echo "$confined" >&2
 stop
 answers && fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
 
@@ -193,8 +195,10 @@ if ! unshare --user --map-root-user --mount true 2>/dev/null; then
     echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
     view=()
 fi
-setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \
-    </dev/null >server.log 2>&1 &
+# It listens on its port, and on one that the system picks for a station that waits for events; it connects nowhere,
+# so that the password reaches no other service of this machine or its networks.
+setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" --listen="$port" --listen=0 \
+    -- /usr/sbin/firebird </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do
     if answers; then

@@ -1,30 +1,65 @@
 #!/usr/bin/perl
-# confine.pl [--read=PATH | --write=PATH]... -- COMMAND [ARGUMENT...]
+# confine.pl [--read=PATH | --write=PATH | --listen=PORT]... -- COMMAND [ARGUMENT...]
 # Runs COMMAND so that it, and whatever it starts, can read or run files only beneath the given paths, and create,
-# change or remove them only beneath those given with --write (which may be read too). The kernel's Landlock enforces
-# it, which needs no root; the caller must have set no_new_privs (setpriv --no-new-privs). Without Landlock the command
-# does not run.
+# change or remove them only beneath those given with --write (which may be read too). Nor can it connect a socket to
+# anything, of this machine or another, or listen on a TCP port other than those given with --listen (0 is the one
+# the system picks when asked for any). The kernel's Landlock and a filter of system calls enforce it, which needs no
+# root; the caller must have set no_new_privs (setpriv --no-new-privs). Without Landlock the command does not run; with
+# a Landlock too old for the network (before Linux 6.7) it may listen on any port, and says so.
 #
 # Its standard input also stays open for good: closing descriptor 0 does nothing. A server that gave its standard
 # input away would otherwise hand that number to its listening socket or to a database, and a failed request that
 # closes a handle it never opened, which is 0, would take either with it.
+#
+# Every refusal names its cause, which the caller passes on.
 use strict;
 use warnings;
 use Fcntl qw(O_RDONLY O_DIRECTORY);
-use POSIX qw(uname);
 
-# The same numbers on every architecture, because these calls came after the tables were made one.
-use constant { CREATE_RULESET => 444, ADD_RULE => 445, RESTRICT_SELF => 446, RULE_PATH_BENEATH => 1 };
-use constant { CREATE_RULESET_VERSION => 1 };
-
-my $usage = "Usage: confine.pl [--read=PATH | --write=PATH]... -- COMMAND [ARGUMENT...]\n";
-my (@read, @write);
+my $usage = "Usage: confine.pl [--read=PATH | --write=PATH | --listen=PORT]... -- COMMAND [ARGUMENT...]\n";
+my (@read, @write, @listen);
 while (@ARGV && $ARGV[0] ne '--') {
-    my ($kind, $path) = shift(@ARGV) =~ /^--(read|write)=(.+)$/s or die $usage;
-    push @{ $kind eq 'read' ? \@read : \@write }, $path;
+    my ($kind, $value) = shift(@ARGV) =~ /^--(read|write|listen)=(.+)$/s or die $usage;
+    die "Not a port number: $value\n" if $kind eq 'listen' && ($value !~ /^[0-9]{1,5}$/ || $value > 65535);
+    push @{ { read => \@read, write => \@write, listen => \@listen }->{$kind} }, $value;
 }
 shift @ARGV;
 die $usage unless @ARGV;
+
+# The numbers of system calls are those of the program that makes them, this interpreter, and not those of the
+# machine that the kernel names: a 64-bit kernel runs 32-bit programs, and under `setarch linux32` it gives 64-bit
+# ones the name of a 32-bit machine. The interpreter's ELF header tells its class, byte order and machine, which make
+# up the kernel's own name for the architecture of its calls (AUDIT_ARCH_*), and that name picks the numbers of prctl,
+# close, connect and, where the sockets' calls also come through one call, socketcall.
+my %architectures = (
+    0xC000003E => [157, 3, 42],          # x86-64
+    0xC00000B7 => [167, 57, 203],        # AArch64
+    0xC00000F3 => [167, 57, 203],        # RISC-V, 64-bit
+    0x40000003 => [172, 6, 362, 102],    # i386
+    0x40000028 => [172, 6, 283],         # ARM, 32-bit
+    0xC0000015 => [171, 6, 328, 102],    # POWER, 64-bit, little-endian
+    0x80000016 => [172, 6, 362, 102],    # IBM Z, 64-bit
+);
+my $arch;
+# The running program itself; where /proc is not mounted, the file it was started from.
+for my $image ('/proc/self/exe', $^X) {
+    open(my $file, '<:raw', $image) or next;
+    (read($file, my $header, 20) // 0) == 20 or next;
+    my ($magic, $class, $order) = unpack('a4 C C', $header);
+    next unless $magic eq "\x7FELF";
+    my $machine = unpack($order == 2 ? 'n' : 'v', substr($header, 18, 2));
+    $arch = $machine | ($class == 2 ? 0x80000000 : 0) | ($order == 1 ? 0x40000000 : 0);
+    last;
+}
+die "The interpreter's own program cannot be read, so the numbers of its system calls are unknown.\n"
+    unless defined $arch;
+my ($prctl, $close, $connect, $socketcall) = @{ $architectures{$arch}
+        // die sprintf("confine.pl does not know the system calls of its interpreter's architecture (%#x).\n", $arch) };
+my $bigEndian = !($arch & 0x40000000);
+
+# The same numbers on every architecture above, because these calls came after their tables were made one.
+use constant { CREATE_RULESET => 444, ADD_RULE => 445, RESTRICT_SELF => 446 };
+use constant { RULE_PATH_BENEATH => 1, RULE_NET_PORT => 2, CREATE_RULESET_VERSION => 1 };
 
 my $abi = syscall(CREATE_RULESET, 0, 0, CREATE_RULESET_VERSION);
 die "This system's kernel cannot keep a program to its own folders (Landlock is off).\n" if $abi < 1;
@@ -37,44 +72,65 @@ my $writeRights = $writeFile;
 $writeRights |= 1 << $_ for 4 .. 12;                     # remove and make entries of every kind
 $writeRights |= 1 << 13 if $abi >= 2;                    # move or link an entry to another folder
 $writeFile |= 1 << 14, $writeRights |= 1 << 14 if $abi >= 3;    # truncate
+# Version 4 withholds listening on a TCP port and connecting to one, which a rule gives back for a port.
+my ($bindTcp, $connectTcp) = (1 << 0, 1 << 1);
+my $network = $abi >= 4;
 
-my $ruleset = syscall(CREATE_RULESET, pack('Q', $readRights | $writeRights), 8, 0);
-die "Landlock: $!\n" if $ruleset < 0;
+my $attributes = $network ? pack('QQ', $readRights | $writeRights, $bindTcp | $connectTcp)
+                          : pack('Q', $readRights | $writeRights);
+my $ruleset = syscall(CREATE_RULESET, $attributes, length $attributes, 0);
+die "The kernel made no set of Landlock rules: $!\n" if $ruleset < 0;
 sub allow {
     my ($path, $folderRights, $fileRights) = @_;
     my $isFolder = -d $path;
     sysopen(my $handle, $path, O_RDONLY | ($isFolder ? O_DIRECTORY : 0)) or die "$path: $!\n";
     my $rule = pack('Ql', $isFolder ? $folderRights : $fileRights, fileno $handle);
-    syscall(ADD_RULE, $ruleset, RULE_PATH_BENEATH, $rule, 0) == 0 or die "Landlock: $path: $!\n";
+    syscall(ADD_RULE, $ruleset, RULE_PATH_BENEATH, $rule, 0) == 0
+        or die "The kernel refused the Landlock rule of $path: $!\n";
 }
 allow($_, $readRights, $readFile) for @read;
 allow($_, $readRights | $writeRights, $readFile | $writeFile) for @write;
+if ($network) {
+    for my $port (@listen) {
+        syscall(ADD_RULE, $ruleset, RULE_NET_PORT, pack('QQ', $bindTcp, $port), 0) == 0
+            or die "The kernel refused the Landlock rule of port $port: $!\n";
+    }
+} else {
+    warn "This system's kernel lets the confined program listen on any TCP port (Landlock's network rules, which "
+        . "keep it to its own, came with Linux 6.7).\n";
+}
 
-# A filter of system calls (seccomp) that answers close(0) with success and leaves the descriptor be. Its numbers are
-# those of each architecture: the name the kernel gives it, the number of prctl and close, and whether it is big-endian.
-my %machines = (
-    x86_64 => [0xC000003E, 157, 3, 0],
-    aarch64 => [0xC00000B7, 167, 57, 0],
-    riscv64 => [0xC00000F3, 167, 57, 0],
-    i686 => [0x40000003, 172, 6, 0],
-    armv7l => [0x40000028, 172, 6, 0],
-    ppc64le => [0xC0000015, 171, 6, 0],
-    s390x => [0x80000016, 172, 6, 1],
+# A filter of system calls (seccomp) that answers close(0) with success and leaves the descriptor be, and refuses every
+# connect, as Landlock's network rules refuse those of TCP: so the command connects nowhere, by TCP, UDP or a local
+# socket, also on a kernel that has no such rules. Each statement is a code, a value, and where a test jumps when it
+# holds and when not.
+my $argument = $bigEndian ? 20 : 16;                     # the low half of the call's first argument
+my @filter = (
+    [load => 4],                                         # the architecture
+    [equal => $arch, 'next', 'allow'],
+    [load => 0],                                         # the call's number
+    [equal => $close, 'close', 'next'],
+    [equal => $connect, 'refuse', 'next'],
+    [equal => $socketcall // 0xFFFFFFFF, 'socketcall', 'allow'],
+    close => [load => $argument],                        # the descriptor
+    [equal => 0, 'succeed', 'allow'],
+    socketcall => [load => $argument],                   # the call of the sockets that it stands for
+    [equal => 3, 'refuse', 'allow'],                     # connect
+    succeed => [return => 0x00050000],                   # an error number of 0, not calling it
+    refuse => [return => 0x00050000 | 13],               # EACCES, which Landlock answers too
+    allow => [return => 0x7FFF0000],
 );
-my $machine = (uname())[4];
-my ($arch, $prctl, $close, $bigEndian) = @{ $machines{$machine} // die "confine.pl does not know the machine $machine.\n" };
-my $statement = sub { pack('SCCL', @_) };
-my $filter = join '',
-    $statement->(0x20, 0, 0, 4),                         # load the architecture
-    $statement->(0x15, 0, 5, $arch),                     # not this one: allow
-    $statement->(0x20, 0, 0, 0),                         # load the call's number
-    $statement->(0x15, 0, 3, $close),                    # not close: allow
-    $statement->(0x20, 0, 0, $bigEndian ? 20 : 16),      # load the low half of its first argument
-    $statement->(0x15, 0, 1, 0),                         # not 0: allow
-    $statement->(0x06, 0, 0, 0x00050000),                # return 0 (an error number of 0), not calling it
-    $statement->(0x06, 0, 0, 0x7FFF0000);                # allow
+my %codes = (load => 0x20, equal => 0x15, return => 0x06);
+my (%at, @statements);
+ref ? push(@statements, $_) : ($at{$_} = @statements) for @filter;
+my $filter = '';
+for my $i (0 .. $#statements) {
+    my ($code, $value, @to) = @{ $statements[$i] };
+    my @jumps = map { !defined || $_ eq 'next' ? 0 : $at{$_} - $i - 1 } @to[0, 1];
+    $filter .= pack('SCCL', $codes{$code}, @jumps, $value);
+}
 my $program = pack('S x![P] P', length($filter) / 8, $filter);
-syscall($prctl, 22, 2, $program, 0, 0) == 0 or die "seccomp: $!\n";    # PR_SET_SECCOMP, SECCOMP_MODE_FILTER
+syscall($prctl, 22, 2, $program, 0, 0) == 0 or die "The kernel refused the filter of system calls (seccomp): $!\n";
 
-syscall(RESTRICT_SELF, $ruleset, 0) == 0 or die "Landlock: $!\n";
+syscall(RESTRICT_SELF, $ruleset, 0) == 0 or die "The kernel did not lay the Landlock rules: $!\n";
 exec { $ARGV[0] } @ARGV or die "$ARGV[0]: $!\n";

@@ -6,12 +6,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -223,6 +228,38 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
               "Srp|TRUE");
 }
 
+TEST_F(Server, ConnectsToNoOtherPortOfTheMachine)
+{
+    // A local service that hangs up on whoever connects, and counts them.
+    std::atomic<bool> asked = false;
+    std::promise<int> port;
+    auto connections = std::async(std::launch::async, [&] {
+        QTcpServer service;
+        service.listen(QHostAddress::LocalHost);
+        port.set_value(service.serverPort());
+        int count = 0;
+        // A connection that the server made is waiting by the time the station has its answer.
+        for (bool last = false; !last;) {
+            last = asked;
+            while (service.waitForNewConnection(last ? 0 : 100)) {
+                ++count;
+                service.nextPendingConnection()->abort();
+            }
+        }
+        return count;
+    });
+    const QString output = isql(QString("SET TERM ^;"
+                                        "EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN "
+                                        "EXECUTE STATEMENT 'SELECT 1 FROM RDB$DATABASE' ON EXTERNAL '127.0.0.1/%1:x' "
+                                        "AS USER 'SYSDBA' PASSWORD 'x' INTO :R; SUSPEND; END^")
+                                    .arg(port.get_future().get()),
+                                {onServer(dataFolder() + booksFile)});
+    asked = true;
+    EXPECT_EQ(connections.get(), 0);
+    EXPECT_THAT(output.toStdString(), HasSubstr("Failed to establish a connection"));
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
 using LinkedBooks = ProgramFolderTest;
 
 TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
@@ -231,6 +268,79 @@ TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
     ASSERT_TRUE(QDir().rename(folder, disk) && QFile::link(disk, folder));
     createBooks();
     startServer();
+    dm.connectTo(booksFile);
+    EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
+}
+
+/// Whether this machine runs `command`, such as setarch with a personality it may not have.
+bool runs(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+/// What a confined program could do that it must not, one line each, and whether it could do what it must.
+constexpr const char* trespasses = R"(
+use POSIX; use IO::Socket::INET; use IO::Socket::UNIX;
+my ($folder, $socket, $port, $other) = @ARGV;
+POSIX::close(0); defined POSIX::dup(0) or print "closed its standard input\n";
+open(my $inside, '>', "$folder/izinli/yeni") or print "could not write inside: $!\n";
+open(my $outside, '>', "$folder/yan") and print "wrote outside\n";
+IO::Socket::UNIX->new(Peer => $socket) and print "connected to a local socket\n";
+IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port") and print "connected by TCP\n";
+IO::Socket::INET->new(PeerAddr => "127.0.0.1:$port", Proto => 'udp') and print "connected by UDP\n";
+IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => 0, Listen => 1) or print "could not listen: $!\n";
+IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $other, Listen => 1) and print "listened elsewhere\n";
+)";
+
+// Under the personality of a 32-bit machine the kernel gives a 64-bit machine the 32-bit name, and the programs that
+// run stay 64-bit.
+TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
+{
+    for (const QStringList& launcher : {QStringList{}, QStringList{"setarch", "linux32"}}) {
+        SCOPED_TRACE(launcher.join(' ').toStdString());
+        if (!launcher.isEmpty() && !runs(launcher + QStringList{"true"}))
+            continue;
+        QTemporaryDir folder;
+        QDir().mkpath(folder.filePath("izinli"));
+        QLocalServer local;
+        QTcpServer service, other;
+        ASSERT_TRUE(local.listen(folder.filePath("soket")) && service.listen(QHostAddress::LocalHost) &&
+                    other.listen(QHostAddress::LocalHost));
+        const QStringList ports{QString::number(service.serverPort()), QString::number(other.serverPort())};
+        other.close();
+        const QStringList confine{"setpriv",
+                                  "--no-new-privs",
+                                  sourceFolder() + "scripts/confine.pl",
+                                  "--read=/",
+                                  "--write=" + folder.filePath("izinli"),
+                                  "--listen=0",
+                                  "--"};
+        const QStringList command =
+            launcher + confine + QStringList{"perl", "-e", trespasses, folder.path(), local.fullServerName()} + ports;
+        QProcess confined;
+        confined.start(command.first(), command.mid(1));
+        ASSERT_TRUE(confined.waitForFinished(60'000));
+        QString trespassed = QString::fromUtf8(confined.readAllStandardOutput());
+        const QString warnings = QString::fromUtf8(confined.readAllStandardError());
+        // What a kernel without Landlock's network rules cannot withhold, as the warning says.
+        if (warnings.contains("Linux 6.7"))
+            trespassed.remove("listened elsewhere\n");
+        EXPECT_EQ(trespassed.toStdString(), "") << warnings.toStdString();
+        EXPECT_EQ(confined.exitCode(), 0);
+    }
+}
+
+using Personality = ProgramFolderTest;
+
+TEST_F(Personality, OfA32BitMachineStartsTheServer)
+{
+    const QStringList launcher{"setarch", "linux32"};
+    if (!runs(launcher + QStringList{"true"}))
+        GTEST_SKIP() << "This machine has no personality of a 32-bit one.";
+    createBooks();
+    startServer(launcher);
     dm.connectTo(booksFile);
     EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
 }
