@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSaveFile>
 
@@ -68,7 +69,8 @@ void endQuietly(Handle*& handle, End end)
     }
 }
 
-DatabaseError explain(const FbException& exception)
+/// `file` is the database's, for the errors that name it.
+DatabaseError explain(const FbException& exception, const QString& file)
 {
     using Cause = DatabaseError::Cause;
     struct Known {
@@ -86,7 +88,8 @@ DatabaseError explain(const FbException& exception)
         {{isc_login}, "Veritabanı sunucusu kullanıcı adını ya da şifreyi kabul etmedi (settings.ini)."},
         {{isc_bad_db_format, isc_wrong_ods, isc_db_corrupt}, "Dosya bozuk ya da bir veritabanı değil."},
         {{isc_already_opened},
-         "Veritabanı dosyasını başka bir program kullanıyor. O programı kapatıp tekrar deneyiniz."},
+         "%1 veritabanı dosyasını başka bir program kullanıyor. O programı kapatıp tekrar deneyiniz.",
+         Cause::InUse},
         {{isc_io_error, isc_no_priv}, "Veritabanı dosyası bulunamadı, bozuk ya da dosyaya erişilemiyor."},
     };
 
@@ -104,8 +107,13 @@ DatabaseError explain(const FbException& exception)
     // The engine names the general failure first and the cause after it ("I/O error during lock", then "already
     // opened"), so the table's order decides: the first entry that any code matches wins, and general ones stand last.
     for (const Known& error : known) {
-        if (std::ranges::any_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
-            return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
+        if (std::ranges::none_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
+            continue;
+        QString text(error.text);
+        // Which book it is tells the user which program to close.
+        if (error.cause == Cause::InUse)
+            text = text.arg(QFileInfo(file).fileName());
+        return DatabaseError(text + "\n\n" + details, error.cause);
     }
     return DatabaseError(details);
 }
@@ -301,13 +309,14 @@ auto Attachment::call(Call function)
     try {
         return function();
     } catch (const FbException& exception) {
-        const DatabaseError error = explain(exception);
+        const DatabaseError error = explain(exception, file_);
         lost_ |= error.cause == DatabaseError::Cause::ConnectionLost;
         throw error;
     }
 }
 
-Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_(settings.lockTimeoutSeconds)
+Attachment::Attachment(const ConnectionSettings& settings)
+    : file_(settings.file), lockTimeoutSeconds_(settings.lockTimeoutSeconds)
 {
     constexpr int connectTimeoutSeconds = 10;
     ParameterBlock block{QByteArray(1, isc_dpb_version1)};

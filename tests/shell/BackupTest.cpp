@@ -281,6 +281,22 @@ TEST_F(Backup, TheToolsOutputShowsWhileItRunsAndTheFormCannotBeLeft)
     EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
 }
 
+TEST_F(Backup, ABookThatAnotherProgramHoldsIsNamedInTurkish)
+{
+    ASSERT_TRUE(QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + "İKİNCİ.FDB"));
+    const ConnectionSettings books = dm.db.settings();
+    dm.db.close();
+    const OtherProgram other(dataFolder() + "İKİNCİ.FDB");
+    dm.db.open(books);
+    const QStringList messages = backUp();
+    ASSERT_THAT(messages, ElementsAre(Begins("Zip Yedekleme Tamamlanmadı...\n" + dataFolder() + "\n\n" +
+                                             "İKİNCİ.FDB veritabanı dosyasını başka bir program kullanıyor. O "
+                                             "programı kapatıp tekrar deneyiniz."),
+                                      Begins("Tam yedek alındı")));
+    EXPECT_FALSE(QFile::exists(archive));
+    expectReadyToGoOn();
+}
+
 TEST_F(Backup, AFailedArchiveLeavesTheDaysGoodOneAndTheProgramOpen)
 {
     writeFile(archive, "this morning's archive");
