@@ -46,8 +46,7 @@ protected:
     TDM dm;
 };
 
-/// Another program's embedded engine, with lock files of its own, which keeps `file` open as long as this lives. The
-/// test's own engine must have let go of its books first: the program inherits the engine's open files and their locks.
+/// Another program's embedded engine, with lock files of its own, which keeps `file` open as long as this lives.
 class OtherProgram {
 public:
     explicit OtherProgram(const QString& file);
