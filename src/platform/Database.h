@@ -22,6 +22,8 @@ public:
         Busy,
         /// The user may not change the tables.
         NoRightToAlter,
+        /// Another program, with an engine of its own, has the file open.
+        InUse,
     };
 
     explicit DatabaseError(const QString& text, Cause cause = Cause::Other) : Error(text), cause(cause) {}

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSaveFile>
 
@@ -9,6 +10,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
 
 using namespace Firebird;
 
@@ -68,7 +72,8 @@ void endQuietly(Handle*& handle, End end)
     }
 }
 
-DatabaseError explain(const FbException& exception)
+/// `file` is the database's, for the errors that name it.
+DatabaseError explain(const FbException& exception, const QString& file)
 {
     using Cause = DatabaseError::Cause;
     struct Known {
@@ -86,7 +91,8 @@ DatabaseError explain(const FbException& exception)
         {{isc_login}, "Veritabanı sunucusu kullanıcı adını ya da şifreyi kabul etmedi (settings.ini)."},
         {{isc_bad_db_format, isc_wrong_ods, isc_db_corrupt}, "Dosya bozuk ya da bir veritabanı değil."},
         {{isc_already_opened},
-         "Veritabanı dosyasını başka bir program kullanıyor. O programı kapatıp tekrar deneyiniz."},
+         "%1 veritabanı dosyasını başka bir program kullanıyor. O programı kapatıp tekrar deneyiniz.",
+         Cause::InUse},
         {{isc_io_error, isc_no_priv}, "Veritabanı dosyası bulunamadı, bozuk ya da dosyaya erişilemiyor."},
     };
 
@@ -104,8 +110,13 @@ DatabaseError explain(const FbException& exception)
     // The engine names the general failure first and the cause after it ("I/O error during lock", then "already
     // opened"), so the table's order decides: the first entry that any code matches wins, and general ones stand last.
     for (const Known& error : known) {
-        if (std::ranges::any_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
-            return DatabaseError(QString(error.text) + "\n\n" + details, error.cause);
+        if (std::ranges::none_of(codes, [&](ISC_STATUS code) { return std::ranges::count(error.codes, code) > 0; }))
+            continue;
+        QString text(error.text);
+        // Which book it is tells the user which program to close.
+        if (error.cause == Cause::InUse)
+            text = text.arg(QFileInfo(file).fileName());
+        return DatabaseError(text + "\n\n" + details, error.cause);
     }
     return DatabaseError(details);
 }
@@ -120,6 +131,36 @@ public:
 private:
     int signal_;
     struct sigaction before_;
+};
+
+/// The engine opens the books and its lock files without closing them on exec. A program started from this one, such
+/// as the calculator or a browser, would hold them, and the engine's lock on the books, for as long as it runs: once
+/// this one had let go of the books, no engine could open them again, this program's own included. So whatever an
+/// attachment opens is closed for the programs started afterwards.
+class FilesKeptFromPrograms {
+public:
+    FilesKeptFromPrograms() : before_(openFiles()) {}
+    ~FilesKeptFromPrograms()
+    {
+        for (const int file : openFiles()) {
+            if (!before_.contains(file))
+                fcntl(file, F_SETFD, fcntl(file, F_GETFD) | FD_CLOEXEC);
+        }
+    }
+
+private:
+    static std::set<int> openFiles()
+    {
+        std::set<int> files;
+        // Without exceptions, as it runs in a destructor.
+        std::error_code failed;
+        for (std::filesystem::directory_iterator file("/proc/self/fd", failed), end; !failed && file != end;
+             file.increment(failed))
+            files.insert(std::atoi(file->path().filename().c_str()));
+        return files;
+    }
+
+    std::set<int> before_;
 };
 
 /// A database or transaction parameter block.
@@ -301,13 +342,14 @@ auto Attachment::call(Call function)
     try {
         return function();
     } catch (const FbException& exception) {
-        const DatabaseError error = explain(exception);
+        const DatabaseError error = explain(exception, file_);
         lost_ |= error.cause == DatabaseError::Cause::ConnectionLost;
         throw error;
     }
 }
 
-Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_(settings.lockTimeoutSeconds)
+Attachment::Attachment(const ConnectionSettings& settings)
+    : file_(settings.file), lockTimeoutSeconds_(settings.lockTimeoutSeconds)
 {
     constexpr int connectTimeoutSeconds = 10;
     ParameterBlock block{QByteArray(1, isc_dpb_version1)};
@@ -323,6 +365,7 @@ Attachment::Attachment(const ConnectionSettings& settings) : lockTimeoutSeconds_
         block.add(isc_dpb_config, serverClientSettings);
     }
     const SignalKeeper interrupt(SIGINT), terminate(SIGTERM);
+    const FilesKeptFromPrograms closedOnExec;
     handle_ = call([&] {
         const Owned<IProvider> provider(master()->getDispatcher());
         return provider->attachDatabase(status(), settings.connectionString().toUtf8().constData(), block.bytes.size(),

@@ -56,6 +56,8 @@ private:
     auto call(Call function);
 
     Firebird::IAttachment* handle_ = nullptr;
+    /// Named by the errors that are about the file itself.
+    QString file_;
     int lockTimeoutSeconds_;
     bool lost_ = false;
     /// Counts the commits that changed the tables; a statement prepared before the last one is not kept.

@@ -2,8 +2,6 @@
 #include "support/Books.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -126,22 +124,11 @@ TEST_F(Database, BooksThatCannotBeOpenedSayWhyInTurkish)
     failsWith("BOZUK.FDB", "bozuk");
     failsWith("YOK.FDB", "bulunamadı");
 
-    // Another program's embedded engine, with lock files of its own, keeps the books open meanwhile.
     dm.db.close();
-    const QTemporaryDir otherLocks;
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FIREBIRD_LOCK", otherLocks.path());
-    other.setProcessEnvironment(environment);
-    other.start("isql-fb", {"-quiet", "-user", "SYSDBA", dataFolder() + booksFile});
-    other.write("SELECT 'TUTUYOR' FROM RDB$DATABASE;\n");
-    QByteArray said;
-    while (!said.contains("TUTUYOR") && other.waitForReadyRead(30'000))
-        said += other.readAllStandardOutput();
-    ASSERT_THAT(said.toStdString(), HasSubstr("TUTUYOR")) << other.readAllStandardError().toStdString();
-    failsWith(booksFile, "başka bir program kullanıyor");
-    other.kill();
-    other.waitForFinished(30'000);
+    {
+        const OtherProgram other(dataFolder() + booksFile);
+        failsWith(booksFile, "TEST.FDB veritabanı dosyasını başka bir program kullanıyor");
+    }
     EXPECT_NO_THROW(dm.connectTo(booksFile));
     dm.db.close();
 

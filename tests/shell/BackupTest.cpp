@@ -281,6 +281,33 @@ TEST_F(Backup, TheToolsOutputShowsWhileItRunsAndTheFormCannotBeLeft)
     EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
 }
 
+TEST_F(Backup, ABookThatAnotherProgramHoldsIsNamedInTurkish)
+{
+    ASSERT_TRUE(QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + "İKİNCİ.FDB"));
+    const OtherProgram other(dataFolder() + "İKİNCİ.FDB");
+    const QStringList messages = backUp();
+    ASSERT_THAT(messages, ElementsAre(Begins("Zip Yedekleme Tamamlanmadı...\n" + dataFolder() + "\n\n" +
+                                             "İKİNCİ.FDB veritabanı dosyasını başka bir program kullanıyor. O "
+                                             "programı kapatıp tekrar deneyiniz."),
+                                      Begins("Tam yedek alındı")));
+    EXPECT_FALSE(QFile::exists(archive));
+    expectReadyToGoOn();
+}
+
+TEST_F(Backup, AProgramStartedFromThisOneHoldsNoBook)
+{
+    // A calculator that stays open after the program has ended, as a shop's does; this one until the test has ended.
+    const QString tools = ProgramYolu() + "araçlar/";
+    writeFile(tools + "gnome-calculator", "#!/bin/sh\nwhile [ -e \"$0\" ]; do sleep 0.1; done\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+    user.click(&frmMain, "barHesapMakinesi");
+    qputenv("PATH", path);
+
+    EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
+    EXPECT_EQ(ended.count(), 1);
+}
+
 TEST_F(Backup, AFailedArchiveLeavesTheDaysGoodOneAndTheProgramOpen)
 {
     writeFile(archive, "this morning's archive");

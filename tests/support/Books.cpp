@@ -109,6 +109,26 @@ void ProgramFolderTest::createBooks()
     QFile::copy(ProgramYolu() + "ZOVO_SABLON.FDB", dataFolder() + booksFile);
 }
 
+OtherProgram::OtherProgram(const QString& file)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FIREBIRD_LOCK", locks_.path());
+    isql_.setProcessEnvironment(environment);
+    isql_.start("isql-fb", {"-quiet", "-user", "SYSDBA", file});
+    isql_.write("SELECT 'TUTUYOR' FROM RDB$DATABASE;\n");
+    QByteArray said;
+    while (!said.contains("TUTUYOR") && isql_.waitForReadyRead(30'000))
+        said += isql_.readAllStandardOutput();
+    if (!said.contains("TUTUYOR"))
+        throw Error("isql-fb did not open " + file + ": " + isql_.readAllStandardError());
+}
+
+OtherProgram::~OtherProgram()
+{
+    isql_.kill();
+    isql_.waitForFinished(30'000);
+}
+
 void ProgramFolderTest::restoreBooks(const QString& fixture)
 {
     const QString backup = ProgramYolu() + "restored.fbk";

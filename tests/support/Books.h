@@ -3,6 +3,7 @@
 #include "data/uDm.h"
 #include "support/Printing.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 /// A program folder of its own, with blanks and Turkish letters in its path, that holds only the template.
@@ -43,6 +44,17 @@ private:
 
 protected:
     TDM dm;
+};
+
+/// Another program's embedded engine, with lock files of its own, which keeps `file` open as long as this lives.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& file);
+    ~OtherProgram();
+
+private:
+    QTemporaryDir locks_;
+    QProcess isql_;
 };
 
 /// Whether process `pid` exists and has not ended.

@@ -59,6 +59,19 @@ void runNbackup(const ConnectionSettings& login, const QStringList& arguments, c
         throw Error(QString("nbackup hata ile sonlandı (%1).\r%2").arg(tool.exitCode()).arg(output.trimmed()));
 }
 
+/// nbackup says in its own English why it could not open the books. Where another program holds them, the engine
+/// that the program's own connections use says so in the words that the login shows too, naming the book.
+void throwWhenHeldElsewhere(const ConnectionSettings& books)
+{
+    try {
+        Connection attempt;
+        attempt.open(books);
+    } catch (const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::InUse)
+            throw;
+    }
+}
+
 /// Takes the lock that Firebird holds on an open database. While `file` stays open, no engine can write to it.
 bool holdStill(QFile& file)
 {
@@ -82,7 +95,12 @@ void NBackupYedekAl(const ConnectionSettings& database, const QString& backupFil
     if (QFile::exists(backupFile))
         throw Error("Bu adda bir yedek zaten var: " + backupFile);
     auto removePartial = qScopeGuard([&] { QFile::remove(backupFile); });
-    runNbackup(database, {"-B", "0", database.connectionString(), backupFile}, onOutput);
+    try {
+        runNbackup(database, {"-B", "0", database.connectionString(), backupFile}, onOutput);
+    } catch (const Error&) {
+        throwWhenHeldElsewhere(database);
+        throw;
+    }
     if (QFileInfo(backupFile).size() == 0)
         throw Error("Yedek dosyası oluşmadı: " + backupFile);
     flushToDisk(backupFile);
