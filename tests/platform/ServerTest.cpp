@@ -223,6 +223,29 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
               "Srp|TRUE");
 }
 
+TEST_F(Server, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
+{
+    dm.db.close();
+    const QString log = ProgramYolu() + "server/firebird.log", books = onServer(dataFolder() + booksFile);
+    const QString legacy = clientWith("AuthClient = Legacy_Auth\n");
+    for (const bool namespaces : {true, false}) {
+        SCOPED_TRACE(namespaces ? "in a view of its own" : "without namespaces");
+        if (!namespaces) {
+            stopServer();
+            QFile::remove(log);
+            startServerWithoutNamespaces();
+            EXPECT_EQ(QFile::symLinkTarget(QString("/proc/%1/root").arg(serverPid())), "/");
+        }
+        // A login by a method the server does not take: the refusal points to the log, which says why.
+        EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {books}, legacy).toStdString(),
+                    HasSubstr("check server firebird.log"));
+        EXPECT_THAT(contentOf(log).toStdString(), HasSubstr("No matching plugins on server"));
+        const QString handed = serviceManager({"action_get_fb_log"});
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
+    }
+}
+
 using LinkedBooks = ProgramFolderTest;
 
 TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
