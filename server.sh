@@ -128,19 +128,9 @@ user=${user:-SYSDBA}
 
 installed=$(dirname "$(ls /usr/lib/*/firebird/3.0/firebird.msg)")
 mkdir -p "$root/lock" "$root/tmp"
-for shared in plugins.conf firebird.msg; do
+for shared in plugins intl plugins.conf firebird.msg; do
     ln -sfn "$installed/$shared" "$root/$shared"
 done
-# Debian's Firebird writes its log into a folder fixed when it was built, which the confined server cannot reach, unless
-# it runs as a boot build: then all its folders lie beneath $FIREBIRD. So it loads its engine, its login methods and its
-# character sets from there too, and only from files that lie there themselves, not through a link: they are copied.
-for shared in plugins intl; do
-    rm -rf "$root/$shared"
-    cp -a "$installed/$shared" "$root/$shared"
-done
-# The log's name is fixed as well; the file itself has the name that Firebird's messages to the stations give it.
-touch "$root/firebird.log"
-ln -sfn firebird.log "$root/firebird3.0.log"
 # Firebird reads "#" as the start of a comment and ";" as the end of a folder in these values.
 [[ $books != *[\#\;\"$'\n']* && $books != *'$('* ]] ||
     fail "The books' folder's path must not hold # ; \" \$( or a line break: $books"
@@ -152,7 +142,7 @@ SecurityDatabase = \$(root)/security.fdb
 CONF
 
 # Firebird turns file names into the locale's character set, which must have the Turkish letters.
-export LC_ALL=C.UTF-8 FIREBIRD=$root FIREBIRD_LOCK=$root/lock FIREBIRD_BOOT_BUILD=1
+export LC_ALL=C.UTF-8 FIREBIRD=$root FIREBIRD_LOCK=$root/lock
 cd "$root"
 # Made anew at every start, so that the server's password is always the one in settings.ini.
 rm -f security.fdb
@@ -185,6 +175,7 @@ store_setting Port "$port"
 # own files. The program's backups are written by nbackup on this machine, as the shop's user, not by the server.
 # The rest of /etc stays out of reach, the users' list too: the server asks it only for a "firebird" user to give its
 # lock files to, which it does without.
+touch firebird.log
 # Its settings of plugins and character sets are links into /etc, which the kernel checks where they end.
 readable=(/usr /etc/ld.so.cache /dev/urandom "$root"
     "$(realpath "$installed/plugins.conf")" "$(realpath "$installed/intl/fbintl.conf")")
@@ -195,11 +186,14 @@ written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.
 # Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
 # looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
 # The books' folder is seen by the name the stations give, which may be a link to it.
+# Debian's build of Firebird writes its log to a path fixed when it was built, which no setting or variable moves; there
+# the server finds its own log file.
 view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$program_folder/datalar"
-    "$project/scripts/confine.pl" --)
+    --place "$root/firebird.log" /var/log/firebird/firebird3.0.log "$project/scripts/confine.pl" --)
 mkdir -p view
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
-    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
+    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists," \
+        "and the server keeps no log." >&2
     view=()
 fi
 setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \

@@ -18,6 +18,14 @@ using testing::Not;
 
 namespace {
 
+/// Whether the kernel lets this user have namespaces, in which the server sees only its own files.
+bool namespacesAllowed()
+{
+    QProcess probe;
+    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+    return probe.waitForFinished(60'000) && probe.exitCode() == 0;
+}
+
 /// The books on a server started by server.sh, and Firebird's own tools in the hands of whoever has read a terminal's
 /// settings.ini.
 struct Server : BooksTest {
@@ -173,9 +181,7 @@ TEST_F(Server, TheServiceManagerReadsNothingOutsideTheBooksFolder)
 
 TEST_F(Server, AFileOutsideTheBooksFolderLooksTheSameWhetherItExistsOrNot)
 {
-    QProcess probe;
-    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
-    if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
+    if (!namespacesAllowed())
         GTEST_SKIP() << "This kernel keeps namespaces from this user, and Landlock alone answers a file that exists "
                         "otherwise than one that does not.";
 
@@ -225,25 +231,19 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
 
 TEST_F(Server, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
 {
-    dm.db.close();
-    const QString log = ProgramYolu() + "server/firebird.log", books = onServer(dataFolder() + booksFile);
-    const QString legacy = clientWith("AuthClient = Legacy_Auth\n");
-    for (const bool namespaces : {true, false}) {
-        SCOPED_TRACE(namespaces ? "in a view of its own" : "without namespaces");
-        if (!namespaces) {
-            stopServer();
-            QFile::remove(log);
-            startServerWithoutNamespaces();
-            EXPECT_EQ(QFile::symLinkTarget(QString("/proc/%1/root").arg(serverPid())), "/");
-        }
-        // A login by a method the server does not take: the refusal points to the log, which says why.
-        EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {books}, legacy).toStdString(),
-                    HasSubstr("check server firebird.log"));
-        EXPECT_THAT(contentOf(log).toStdString(), HasSubstr("No matching plugins on server"));
-        const QString handed = serviceManager({"action_get_fb_log"});
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
-    }
+    if (!namespacesAllowed())
+        GTEST_SKIP() << "This kernel keeps namespaces from this user, and without them the server cannot reach the "
+                        "folder where this build of Firebird writes its log.";
+    // A login by a method the server does not take: the refusal points to the log, which says why.
+    EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {onServer(dataFolder() + booksFile)},
+                     clientWith("AuthClient = Legacy_Auth\n"))
+                    .toStdString(),
+                HasSubstr("check server firebird.log"));
+    EXPECT_THAT(contentOf(ProgramYolu() + "server/firebird.log").toStdString(),
+                HasSubstr("No matching plugins on server"));
+    const QString handed = serviceManager({"action_get_fb_log"});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
 }
 
 using LinkedBooks = ProgramFolderTest;

@@ -26,14 +26,11 @@ int freePort()
     return probe.serverPort();
 }
 
-/// `commands` is a folder whose programs the script finds before the system's.
-void runServerScript(const QStringList& arguments, const QString& commands = {})
+void runServerScript(const QStringList& arguments)
 {
     QProcess script;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ZIRKANO_HOME", ProgramYolu());
-    if (!commands.isEmpty())
-        environment.insert("PATH", commands + ":" + environment.value("PATH"));
     script.setProcessEnvironment(environment);
     script.start(sourceFolder() + "server.sh", arguments);
     if (!script.waitForFinished(120'000) || script.exitCode() != 0) {
@@ -128,29 +125,11 @@ void ProgramFolderTest::restoreBooks(const QString& fixture)
 
 void ProgramFolderTest::startServer()
 {
-    startServerWith({});
-}
-
-void ProgramFolderTest::startServerWithoutNamespaces()
-{
-    // An unshare that always fails, as it does where the kernel refuses.
-    const QString commands = folder_.filePath("refused");
-    QDir().mkpath(commands);
-    QFile unshare(commands + "/unshare");
-    ASSERT_TRUE(unshare.open(QIODevice::WriteOnly));
-    unshare.write("#!/bin/sh\nexit 1\n");
-    unshare.close();
-    unshare.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    startServerWith(commands);
-}
-
-void ProgramFolderTest::startServerWith(const QString& commands)
-{
     if (port_ == 0) {
         port_ = freePort();
         watchServer();
     }
-    runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"}, commands);
+    runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"});
 }
 
 void ProgramFolderTest::stopServer()

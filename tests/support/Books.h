@@ -19,8 +19,6 @@ protected:
     /// killed with the program folder if the test's process dies first. The embedded engine must let go of the books
     /// first.
     void startServer();
-    /// As startServer(), on a kernel that keeps namespaces from an ordinary user: the script's test for them fails.
-    void startServerWithoutNamespaces();
     void stopServer();
     /// `kill -9`; startServer() brings it back on the same port.
     void killServer();
@@ -33,8 +31,6 @@ protected:
     static constexpr const char* booksFile = "TEST.FDB";
 
 private:
-    /// `commands` is a folder whose programs server.sh finds before the system's, if not empty.
-    void startServerWith(const QString& commands);
     /// Starts the process that kills the server and removes the program folder if this process dies first.
     void watchServer();
     /// Ends the server, if it still runs, by a kill.
