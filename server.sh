@@ -110,6 +110,15 @@ port=${port:-3050}
 [[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
 
 install_packages "${server_packages[@]}"
+# Debian's build of Firebird writes its log to a path fixed when it was built, which no setting or variable moves and
+# which the confined server may not open: this library, preloaded into the server, opens the server's own log there.
+mkdir -p "$root"
+if [[ ! $root/server-log.so -nt $project/scripts/server-log.c ]]; then
+    cc -shared -fPIC -O2 -Wall -Werror -o "$root/server-log.so.new" "$project/scripts/server-log.c" ||
+        fail "The server is not started, because the library that keeps its log in $root does not build."
+    # Renamed into place: a running server keeps the library it has loaded.
+    mv -f "$root/server-log.so.new" "$root/server-log.so"
+fi
 confine=("setpriv" --no-new-privs "$project/scripts/confine.pl")
 "${confine[@]}" --write=/ -- true || fail "The server is not started, because it could write to every file of $(id -un)."
 stop
@@ -186,18 +195,17 @@ written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.
 # Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
 # looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
 # The books' folder is seen by the name the stations give, which may be a link to it.
-# Debian's build of Firebird writes its log to a path fixed when it was built, which no setting or variable moves; there
-# the server finds its own log file.
 view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$program_folder/datalar"
-    --place "$root/firebird.log" /var/log/firebird/firebird3.0.log "$project/scripts/confine.pl" --)
+    "$project/scripts/confine.pl" --)
 mkdir -p view
 if ! unshare --user --map-root-user --mount true 2>/dev/null; then
-    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists," \
-        "and the server keeps no log." >&2
+    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
     view=()
 fi
-setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- /usr/sbin/firebird \
-    </dev/null >server.log 2>&1 &
+# The loader splits LD_PRELOAD at blanks, which the program folder's path may hold, so the library is named from the
+# server's folder, where the server starts in the view too, whose change of root leaves it in /.
+setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" -- \
+    /usr/bin/env -C "$root" LD_PRELOAD=./server-log.so /usr/sbin/firebird </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do
     if answers; then

@@ -26,10 +26,24 @@ bool namespacesAllowed()
     return probe.waitForFinished(60'000) && probe.exitCode() == 0;
 }
 
+/// A launcher of server.sh as on a kernel that keeps namespaces from ordinary users: the script finds first an
+/// `unshare` that fails as the kernel's refusal does.
+QStringList withoutNamespaces()
+{
+    const QString folder = ProgramYolu() + "namespacesiz/";
+    QDir().mkpath(folder);
+    QFile unshare(folder + "unshare");
+    unshare.open(QIODevice::WriteOnly);
+    unshare.write("#!/bin/sh\necho 'unshare: unshare failed: Operation not permitted' >&2\nexit 1\n");
+    unshare.close();
+    unshare.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    return {"env", "PATH=" + folder + ":" + qEnvironmentVariable("PATH")};
+}
+
 /// The books on a server started by server.sh, and Firebird's own tools in the hands of whoever has read a terminal's
 /// settings.ini.
 struct Server : BooksTest {
-    Server() { moveToServer(); }
+    explicit Server(bool namespaces = true) { moveToServer(namespaces ? QStringList{} : withoutNamespaces()); }
 
     QString onServer(const QString& path) const
     {
@@ -121,8 +135,29 @@ struct Server : BooksTest {
         return folder;
     }
 
+    /// A login by a method the server does not take is refused with a pointer to the log, which says why, in the
+    /// server's folder and in the hands of a station with the password.
+    void expectTheLogInItsFolderAndHandedToAStation()
+    {
+        EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {onServer(dataFolder() + booksFile)},
+                         clientWith("AuthClient = Legacy_Auth\n"))
+                        .toStdString(),
+                    HasSubstr("check server firebird.log"));
+        EXPECT_THAT(contentOf(ProgramYolu() + "server/firebird.log").toStdString(),
+                    HasSubstr("No matching plugins on server"));
+        const QString handed = serviceManager({"action_get_fb_log"});
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
+    }
+
     int exitCode = 0;
     const QString stolen = dataFolder() + "ÇALINTI.FDB";
+};
+
+/// The same server where the kernel keeps namespaces from the shop's user: it sees the whole machine, and Landlock
+/// alone keeps it to its files.
+struct ServerWithoutNamespaces : Server {
+    ServerWithoutNamespaces() : Server(false) {}
 };
 
 TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
@@ -214,6 +249,17 @@ TEST_F(Server, AFunctionOfALibraryCannotBeRun)
     EXPECT_THAT(output.toStdString(), Not(HasSubstr("2.000")));
 }
 
+TEST_F(Server, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
+{
+    expectTheLogInItsFolderAndHandedToAStation();
+}
+
+TEST_F(ServerWithoutNamespaces, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
+{
+    ASSERT_EQ(QFile::symLinkTarget(QString("/proc/%1/root").arg(serverPid())), "/");
+    expectTheLogInItsFolderAndHandedToAStation();
+}
+
 TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
 {
     const QString books = onServer(dataFolder() + booksFile);
@@ -227,23 +273,6 @@ TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)
     EXPECT_EQ(row("SELECT MON$AUTH_METHOD, RDB$GET_CONTEXT('SYSTEM', 'WIRE_ENCRYPTED') FROM MON$ATTACHMENTS "
                   "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
               "Srp|TRUE");
-}
-
-TEST_F(Server, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
-{
-    if (!namespacesAllowed())
-        GTEST_SKIP() << "This kernel keeps namespaces from this user, and without them the server cannot reach the "
-                        "folder where this build of Firebird writes its log.";
-    // A login by a method the server does not take: the refusal points to the log, which says why.
-    EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {onServer(dataFolder() + booksFile)},
-                     clientWith("AuthClient = Legacy_Auth\n"))
-                    .toStdString(),
-                HasSubstr("check server firebird.log"));
-    EXPECT_THAT(contentOf(ProgramYolu() + "server/firebird.log").toStdString(),
-                HasSubstr("No matching plugins on server"));
-    const QString handed = serviceManager({"action_get_fb_log"});
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
 }
 
 using LinkedBooks = ProgramFolderTest;

@@ -26,13 +26,15 @@ int freePort()
     return probe.serverPort();
 }
 
-void runServerScript(const QStringList& arguments)
+/// Runs server.sh with `arguments`, through `launcher` (a command and its arguments) when one is given.
+void runServerScript(const QStringList& arguments, QStringList launcher = {})
 {
     QProcess script;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ZIRKANO_HOME", ProgramYolu());
     script.setProcessEnvironment(environment);
-    script.start(sourceFolder() + "server.sh", arguments);
+    launcher << sourceFolder() + "server.sh" << arguments;
+    script.start(launcher.takeFirst(), launcher);
     if (!script.waitForFinished(120'000) || script.exitCode() != 0) {
         QFile log(ProgramYolu() + "server/firebird.log");
         log.open(QIODevice::ReadOnly);
@@ -123,13 +125,13 @@ void ProgramFolderTest::restoreBooks(const QString& fixture)
     QFile::remove(backup);
 }
 
-void ProgramFolderTest::startServer()
+void ProgramFolderTest::startServer(const QStringList& launcher)
 {
     if (port_ == 0) {
         port_ = freePort();
         watchServer();
     }
-    runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"});
+    runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"}, launcher);
 }
 
 void ProgramFolderTest::stopServer()
@@ -202,10 +204,10 @@ BooksTest::BooksTest()
     dm.login.AktifDatabaseAdi = "TEST";
 }
 
-void BooksTest::moveToServer()
+void BooksTest::moveToServer(const QStringList& launcher)
 {
     dm.db.close();
-    startServer();
+    startServer(launcher);
     dm.connectTo(booksFile);
 }
 

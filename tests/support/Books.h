@@ -17,8 +17,8 @@ protected:
     void restoreBooks(const QString& fixture);
     /// Starts a Firebird server on the program folder, on loopback and a free port; it is stopped after the test, and
     /// killed with the program folder if the test's process dies first. The embedded engine must let go of the books
-    /// first.
-    void startServer();
+    /// first. A `launcher`, such as setarch and its arguments, runs server.sh.
+    void startServer(const QStringList& launcher = {});
     void stopServer();
     /// `kill -9`; startServer() brings it back on the same port.
     void killServer();
@@ -60,8 +60,8 @@ class BooksTest : public ProgramFolderTest {
 protected:
     BooksTest();
 
-    /// Reconnects to the same books over TCP.
-    void moveToServer();
+    /// Reconnects to the same books over TCP, on a server that `launcher`, if any, starts as startServer() does.
+    void moveToServer(const QStringList& launcher = {});
 
     Value scalar(const QString& sql) { return dm.db.scalar({sql}); }
     /// The first row's values, joined by "|": a whole row can be compared at a glance.
