@@ -110,6 +110,15 @@ port=${port:-3050}
 [[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
 
 install_packages "${server_packages[@]}"
+# Debian's build of Firebird writes its log to a path fixed when it was built, which no setting or variable moves and
+# which the confined server may not open: this library, preloaded into the server, opens the server's own log there.
+mkdir -p "$root"
+if [[ ! $root/server-log.so -nt $project/scripts/server-log.c ]]; then
+    cc -shared -fPIC -O2 -Wall -Werror -o "$root/server-log.so.new" "$project/scripts/server-log.c" ||
+        fail "The server is not started, because the library that keeps its log in $root does not build."
+    # Renamed into place: a running server keeps the library it has loaded.
+    mv -f "$root/server-log.so.new" "$root/server-log.so"
+fi
 confine=("setpriv" --no-new-privs "$project/scripts/confine.pl")
 # A confinement that cannot be laid says why; one that cannot withhold everything says what is left open.
 confined=$("${confine[@]}" --write=/ --listen="$port" -- true 2>&1) || fail "The server is not started. $confined"
@@ -197,8 +206,10 @@ if ! unshare --user --map-root-user --mount true 2>/dev/null; then
 fi
 # It listens on its port, and on one that the system picks for a station that waits for events; it connects nowhere,
 # so that the password reaches no other service of this machine or its networks.
+# The loader splits LD_PRELOAD at blanks, which the program folder's path may hold, so the library is named from the
+# server's folder, where the server starts in the view too, whose change of root leaves it in /.
 setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" --listen="$port" --listen=0 \
-    -- /usr/sbin/firebird </dev/null >server.log 2>&1 &
+    -- /usr/bin/env -C "$root" LD_PRELOAD=./server-log.so /usr/sbin/firebird </dev/null >server.log 2>&1 &
 echo $! >pid
 for _ in {1..300}; do
     if answers; then

@@ -3,7 +3,7 @@
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program_folder=${ZIRKANO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/zirkano}
 
-server_packages=(firebird3.0-server firebird3.0-utils)
+server_packages=(firebird3.0-server firebird3.0-utils gcc libc6-dev)
 program_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libcups2-dev

@@ -23,10 +23,32 @@ using testing::Not;
 
 namespace {
 
+/// Whether the kernel lets this user have namespaces, in which the server sees only its own files.
+bool namespacesAllowed()
+{
+    QProcess probe;
+    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+    return probe.waitForFinished(60'000) && probe.exitCode() == 0;
+}
+
+/// A launcher of server.sh as on a kernel that keeps namespaces from ordinary users: the script finds first an
+/// `unshare` that fails as the kernel's refusal does.
+QStringList withoutNamespaces()
+{
+    const QString folder = ProgramYolu() + "namespacesiz/";
+    QDir().mkpath(folder);
+    QFile unshare(folder + "unshare");
+    unshare.open(QIODevice::WriteOnly);
+    unshare.write("#!/bin/sh\necho 'unshare: unshare failed: Operation not permitted' >&2\nexit 1\n");
+    unshare.close();
+    unshare.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    return {"env", "PATH=" + folder + ":" + qEnvironmentVariable("PATH")};
+}
+
 /// The books on a server started by server.sh, and Firebird's own tools in the hands of whoever has read a terminal's
 /// settings.ini.
 struct Server : BooksTest {
-    Server() { moveToServer(); }
+    explicit Server(bool namespaces = true) { moveToServer(namespaces ? QStringList{} : withoutNamespaces()); }
 
     QString onServer(const QString& path) const
     {
@@ -118,8 +140,29 @@ struct Server : BooksTest {
         return folder;
     }
 
+    /// A login by a method the server does not take is refused with a pointer to the log, which says why, in the
+    /// server's folder and in the hands of a station with the password.
+    void expectTheLogInItsFolderAndHandedToAStation()
+    {
+        EXPECT_THAT(isql("SELECT 1 FROM RDB$DATABASE;", {onServer(dataFolder() + booksFile)},
+                         clientWith("AuthClient = Legacy_Auth\n"))
+                        .toStdString(),
+                    HasSubstr("check server firebird.log"));
+        EXPECT_THAT(contentOf(ProgramYolu() + "server/firebird.log").toStdString(),
+                    HasSubstr("No matching plugins on server"));
+        const QString handed = serviceManager({"action_get_fb_log"});
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(handed.toStdString(), HasSubstr("No matching plugins on server"));
+    }
+
     int exitCode = 0;
     const QString stolen = dataFolder() + "ÇALINTI.FDB";
+};
+
+/// The same server where the kernel keeps namespaces from the shop's user: it sees the whole machine, and Landlock
+/// alone keeps it to its files.
+struct ServerWithoutNamespaces : Server {
+    ServerWithoutNamespaces() : Server(false) {}
 };
 
 TEST_F(Server, ThePasswordCreatesNoDatabaseOutsideTheBooksFolder)
@@ -178,9 +221,7 @@ TEST_F(Server, TheServiceManagerReadsNothingOutsideTheBooksFolder)
 
 TEST_F(Server, AFileOutsideTheBooksFolderLooksTheSameWhetherItExistsOrNot)
 {
-    QProcess probe;
-    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
-    if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
+    if (!namespacesAllowed())
         GTEST_SKIP() << "This kernel keeps namespaces from this user, and Landlock alone answers a file that exists "
                         "otherwise than one that does not.";
 
@@ -211,6 +252,17 @@ TEST_F(Server, AFunctionOfALibraryCannotBeRun)
                                 {onServer(dataFolder() + booksFile)});
     EXPECT_THAT(output.toStdString(), HasSubstr("module name or entrypoint could not be found"));
     EXPECT_THAT(output.toStdString(), Not(HasSubstr("2.000")));
+}
+
+TEST_F(Server, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
+{
+    expectTheLogInItsFolderAndHandedToAStation();
+}
+
+TEST_F(ServerWithoutNamespaces, WritesItsLogInItsFolderAndHandsItToAStationWithThePassword)
+{
+    ASSERT_EQ(QFile::symLinkTarget(QString("/proc/%1/root").arg(serverPid())), "/");
+    expectTheLogInItsFolderAndHandedToAStation();
 }
 
 TEST_F(Server, OnlyAnEncryptedSessionOfTheCurrentMethodLogsIn)

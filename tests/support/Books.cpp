@@ -224,10 +224,10 @@ BooksTest::BooksTest()
     dm.login.AktifDatabaseAdi = "TEST";
 }
 
-void BooksTest::moveToServer()
+void BooksTest::moveToServer(const QStringList& launcher)
 {
     dm.db.close();
-    startServer();
+    startServer(launcher);
     dm.connectTo(booksFile);
 }
 

@@ -72,8 +72,8 @@ class BooksTest : public ProgramFolderTest {
 protected:
     BooksTest();
 
-    /// Reconnects to the same books over TCP.
-    void moveToServer();
+    /// Reconnects to the same books over TCP, on a server that `launcher`, if any, starts as startServer() does.
+    void moveToServer(const QStringList& launcher = {});
 
     Value scalar(const QString& sql) { return dm.db.scalar({sql}); }
     /// The first row's values, joined by "|": a whole row can be compared at a glance.
