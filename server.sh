@@ -54,7 +54,7 @@ members() {
     return 0
 }
 
-# Every socket of this machine that listens, one a line as "PORT HELD": HELD is 1 for those of process $1, else 0.
+# Every socket of this machine that listens, one a line as "PORT HELD INODE": HELD is 1 for those of process $1, else 0.
 listening() {
     local table inodes
     # The table before the descriptors, so that a socket that listens by the time they are read is not taken for
@@ -63,18 +63,26 @@ listening() {
     inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
     awk -v inodes="$inodes" '
         BEGIN { split(inodes, list, "\n"); for (i in list) held[list[i]] = 1 }
-        NF == 2 { print $1, ($2 in held) }' <<<"$table" |
-        while read -r hex held; do echo "$((16#$hex)) $held"; done
+        NF == 2 { print $1, ($2 in held), $2 }' <<<"$table" |
+        while read -r hex held inode; do echo "$((16#$hex)) $held $inode"; done
 }
 
-# Who listens on the server's port: a line "1" for each socket of process $1 there, "0" for each of another process.
+# Who listens on the server's port: a line "HELD INODE" for each socket there, HELD as above.
 on_port() {
-    listening "$1" | awk -v port="$port" '$1 == port { print $2 }'
+    listening "$1" | awk -v port="$port" '$1 == port { print $2, $3 }'
+}
+
+# Whether the listeners $1 on the port hold one of another process that was not there when the port was checked.
+taken() {
+    awk -v present="$present" '
+        BEGIN { split(present, list, "\n"); for (i in list) old[list[i]] = 1 }
+        $1 == 0 && !($2 in old) { found = 1 }
+        END { exit !found }' <<<"$1"
 }
 
 # Whether process $1 holds a socket that listens.
 listens() {
-    [[ $(listening "$1") == *" 1"* ]]
+    [[ $(listening "$1") == *" 1 "* ]]
 }
 
 # "The server on port N" of the running server, for what the script tells.
@@ -206,12 +214,15 @@ user=$(setting User)
 user=${user:-SYSDBA}
 [[ $user =~ ^[A-Za-z][A-Za-z0-9_]*$ ]] || fail "Not a user name: $user"
 
-# The port's last, after any question: a port that the running server holds alone is freed by its stop.
+# The port's last, after any question. One that the running server holds is freed by its stop, unless another program
+# listens there too, which may be where the new server would bind.
 if ! refusal=$(bindable); then
     [[ -z $refusal ]] || fail "$refusal"
-    running && listeners=$(on_port "$(<"$root/pid")") && [[ $listeners == *1* && $listeners != *0* ]] ||
+    running && listeners=$(on_port "$(<"$root/pid")") && [[ $listeners == *"1 "* && $listeners != *"0 "* ]] ||
         fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
 fi
+# Those that listen there now and do not keep the server from it, as it can be bound.
+present=$(on_port "" | cut -d' ' -f2)
 if running; then
     replaced=$(described)
     stop
@@ -284,16 +295,16 @@ echo "$pid" >pid
 trap '[[ -n $pid ]] && end "$pid"' EXIT
 trap 'exit 1' INT TERM HUP
 # Firebird tries again and again to bind a port in use and ends on nothing else than a fault, so the wait ends as soon
-# as the server has ended or another program holds its port.
+# as the server has ended or another program has taken its port.
 started=$SECONDS
 while ((SECONDS - started < 30)); do
     listeners=$(on_port "$pid")
-    if [[ $listeners == *1* ]]; then
+    if [[ $listeners == *"1 "* ]]; then
         pid=
         echo "The server listens on port $port. Its password is in $settings; every terminal needs the same."
         exit
     fi
-    [[ $listeners != *0* ]] || fail "Port $port was taken by another program as the server started, so it was ended."
+    ! taken "$listeners" || fail "Port $port was taken by another program as the server started, so it was ended."
     # Not `running`: until the started process has left this script for the server's program, its environment is
     # still the script's own.
     if ! alive "$pid"; then

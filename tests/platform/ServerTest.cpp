@@ -364,6 +364,16 @@ TEST_F(ServerStart, AStartOnTheRunningServersPortReplacesItAndSaysSo)
     EXPECT_TRUE(aNewLoginWorks());
 }
 
+TEST_F(ServerStart, ServesBesideAnotherProgramOnAnotherAddressOfItsPort)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress("127.0.0.2")));
+    const ServerScript run = runServerScript(onPort(other.serverPort()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(aNewLoginWorks());
+    EXPECT_EQ(dm.db.settings().port, other.serverPort());
+}
+
 TEST_F(ServerStart, AStartWhosePortIsTakenMeanwhileEndsWhatItStarted)
 {
     dm.db.close();
