@@ -85,11 +85,16 @@ listens() {
     [[ $(listening "$1") == *" 1 "* ]]
 }
 
-# "The server on port N" of the running server, for what the script tells.
+# "The server on port N" of the running server, for what the script tells: the port of its last start, where it still
+# listens (it may listen on another too, that the system picked for a station that waits for events).
 described() {
-    local ports
-    ports=$(listening "$(<"$root/pid")" | awk '$2 { print $1 }' | sort -un | paste -sd, -)
-    echo "The server${ports:+ on port $ports}"
+    local last
+    last=$(setting Port)
+    if [[ -n $last && $'\n'$(listening "$(<"$root/pid")") == *$'\n'"$last 1 "* ]]; then
+        echo "The server on port $last"
+    else
+        echo "The server"
+    fi
 }
 
 # Asks the server to stop, and gives it up to a minute to write its cache to a disk that may be busy. Firebird can miss
@@ -184,7 +189,7 @@ while (($#)); do
     shift
 done
 port=${port:-3050}
-[[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
+[[ $port =~ ^[1-9][0-9]{0,4}$ ]] && ((port <= 65535)) || fail "Not a port number: $port"
 
 # Everything that can refuse the start is checked before the running server is touched, so that a refused start
 # leaves the shop with the server it had.
@@ -221,7 +226,7 @@ if ! refusal=$(bindable); then
     running && listeners=$(on_port "$(<"$root/pid")") && [[ $listeners == *"1 "* && $listeners != *"0 "* ]] ||
         fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
 fi
-# Those that listen there now and do not keep the server from it, as it can be bound.
+# The sockets that listen on the port now, without keeping the server from it: only one that comes later can take it.
 present=$(on_port "" | cut -d' ' -f2)
 if running; then
     replaced=$(described)
@@ -294,8 +299,8 @@ echo "$pid" >pid
 # A start that fails ends what it started, and so does one that is broken off.
 trap '[[ -n $pid ]] && end "$pid"' EXIT
 trap 'exit 1' INT TERM HUP
-# Firebird tries again and again to bind a port in use and ends on nothing else than a fault, so the wait ends as soon
-# as the server has ended or another program has taken its port.
+# Firebird keeps trying to bind a port in use, and stays when it gives up, so the wait ends as soon as the server has
+# ended or another program has taken its port.
 started=$SECONDS
 while ((SECONDS - started < 30)); do
     listeners=$(on_port "$pid")

@@ -323,27 +323,28 @@ TEST_F(ServerStart, ARefusedStartLeavesTheRunningServerAsItWas)
     const QByteArray before = contentOf(settings);
     const struct {
         const char* what;
-        QString holder; ///< where another program listens on the port; empty: none does
-        QStringList bind;
-        QString refusal; ///< with %1 for the port
+        QString holder;        ///< where another program listens on the port; empty: none does
+        QStringList arguments; ///< with %1 for the port
+        QString refusal;
     } cases[] = {
-        {"another program's port", "127.0.0.1", {"--bind", "127.0.0.1"}, "Port %1 is in use"},
+        {"another program's port", "127.0.0.1", {"--port", "%1", "--bind", "127.0.0.1"}, "Port %1 is in use"},
         // Connecting to localhost finds nothing there, but a server on every address cannot bind it.
-        {"a port held on one address only", "127.0.0.2", {}, "Port %1 is in use"},
+        {"a port held on one address only", "127.0.0.2", {"--port", "%1"}, "Port %1 is in use"},
         // The server sees no list of hosts, so it could not look the name up.
-        {"a name for the address", "", {"--bind", "localhost"}, "--bind takes"},
+        {"a name for the address", "", {"--port", "%1", "--bind", "localhost"}, "--bind takes an address"},
+        // The system would give the server a port of its choice, which no station knows.
+        {"port 0", "", {"--port", "0", "--bind", "127.0.0.1"}, "Not a port number: 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTcpServer holder;
         ASSERT_TRUE(holder.listen(QHostAddress(c.holder.isEmpty() ? "127.0.0.1" : c.holder)));
-        const int port = holder.serverPort();
+        const QString port = QString::number(holder.serverPort());
         if (c.holder.isEmpty())
             holder.close();
-        const ServerScript run = runServerScript(onPort(port, c.bind));
+        const ServerScript run = runServerScript(QStringList(c.arguments).replaceInStrings("%1", port));
         EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
-        EXPECT_THAT(run.errors.toStdString(),
-                    HasSubstr(QString(c.refusal).replace("%1", QString::number(port)).toStdString()));
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(QString(c.refusal).replace("%1", port).toStdString()));
         EXPECT_EQ(serverPid(), pid);
         EXPECT_TRUE(alive(pid));
         EXPECT_EQ(contentOf(settings).toStdString(), before.toStdString());
