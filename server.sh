@@ -36,6 +36,12 @@ running() {
     [[ -e $root/pid ]] && grep -qzxF "FIREBIRD=$root" "/proc/$(<"$root/pid")/environ" 2>/dev/null
 }
 
+# Whether process $1 exists and has not ended.
+alive() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null && [[ ${stat##*) } != Z* ]]
+}
+
 # The processes of group $1 that have not ended; the server leads a session and a group of its own.
 members() {
     local stat rest state pgid
@@ -48,14 +54,47 @@ members() {
     return 0
 }
 
+# Every socket of this machine that listens, one a line as "PORT HELD INODE": HELD is 1 for those of process $1, else 0.
+listening() {
+    local table inodes
+    # The table before the descriptors, so that a socket that listens by the time they are read is not taken for
+    # another process's.
+    table=$(awk '$4 == "0A" { print substr($2, length($2) - 3), $10 }' /proc/net/tcp /proc/net/tcp6 2>/dev/null)
+    inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+    awk -v inodes="$inodes" '
+        BEGIN { split(inodes, list, "\n"); for (i in list) held[list[i]] = 1 }
+        NF == 2 { print $1, ($2 in held), $2 }' <<<"$table" |
+        while read -r hex held inode; do echo "$((16#$hex)) $held $inode"; done
+}
+
+# Who listens on the server's port: a line "HELD INODE" for each socket there, HELD as above.
+on_port() {
+    listening "$1" | awk -v port="$port" '$1 == port { print $2, $3 }'
+}
+
+# Whether the listeners $1 on the port hold one of another process that was not there when the port was checked.
+taken() {
+    awk -v present="$present" '
+        BEGIN { split(present, list, "\n"); for (i in list) old[list[i]] = 1 }
+        $1 == 0 && !($2 in old) { found = 1 }
+        END { exit !found }' <<<"$1"
+}
+
 # Whether process $1 holds a socket that listens.
 listens() {
-    local inodes
-    inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
-    [[ -n $inodes ]] && awk -v inodes="$inodes" '
-        BEGIN { split(inodes, list, "\n"); for (i in list) held[list[i]] = 1 }
-        $4 == "0A" && $10 in held { found = 1 }
-        END { exit !found }' "/proc/$1/net/tcp" "/proc/$1/net/tcp6" 2>/dev/null
+    [[ $(listening "$1") == *" 1 "* ]]
+}
+
+# "The server on port N" of the running server, for what the script tells: the port of its last start, where it still
+# listens (it may listen on another too, that the system picked for a station that waits for events).
+described() {
+    local last
+    last=$(setting Port)
+    if [[ -n $last && $'\n'$(listening "$(<"$root/pid")") == *$'\n'"$last 1 "* ]]; then
+        echo "The server on port $last"
+    else
+        echo "The server"
+    fi
 }
 
 # Asks the server to stop, and gives it up to a minute to write its cache to a disk that may be busy. Firebird can miss
@@ -83,17 +122,51 @@ stop() {
     else
         echo "The server did not act on its stop, so it was killed." >&2
     fi
-    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
-    # A process ends at once on a kill, unless it waits for the disk.
-    for _ in {1..100}; do
-        [[ -z $(members "$pid") ]] && return 0
-        sleep 0.1
-    done
-    fail "The server does not end: process $pid."
+    end "$pid"
 }
 
-answers() {
-    (exec 3<>"/dev/tcp/${bind:-localhost}/$port") 2>/dev/null
+# Kills server $1 and whatever it started.
+end() {
+    kill -KILL -- "-$1" 2>/dev/null || kill -KILL "$1" 2>/dev/null || true
+    # A process ends at once on a kill, unless it waits for the disk.
+    for _ in {1..100}; do
+        [[ -z $(members "$1") ]] && return 0
+        sleep 0.1
+    done
+    fail "The server does not end: process $1."
+}
+
+# Whether the server will be able to bind its port, asked of a socket bound as the server binds its own: to the
+# first address that the system gives for the one passed, else for every address (IPv6's, which takes IPv4's along,
+# where the machine has IPv6), with the address reused so that a connection that lingers after its close is no
+# obstacle. It runs as the server will, so that a port that only root may bind is refused too. Prints why it cannot,
+# unless the port is in use.
+bindable() {
+    "${as_server[@]}" perl -MSocket=:all -MErrno=EADDRINUSE -e '
+        my ($host, $port) = @ARGV;
+        sub refuse { print STDERR @_, "\n"; exit 2 }
+        my ($error, @addresses);
+        if (length $host) {
+            ($error, @addresses) = getaddrinfo($host, $port, {socktype => SOCK_STREAM, flags => AI_NUMERICHOST});
+            refuse("--bind takes an address of this machine, such as 192.168.1.10, not a name: $host") if $error;
+        } else {
+            for my $family (AF_INET6, AF_UNSPEC) {
+                ($error, @addresses) = getaddrinfo(undef, $port,
+                    {family => $family, socktype => SOCK_STREAM, flags => AI_PASSIVE | AI_ADDRCONFIG});
+                last unless $error;
+            }
+            refuse("Port $port: $error") if $error;
+        }
+        for my $address (@addresses) {
+            socket(my $socket, $address->{family}, $address->{socktype}, $address->{protocol}) or next;
+            setsockopt($socket, SOL_SOCKET, SO_REUSEADDR, 1);
+            setsockopt($socket, IPPROTO_IPV6, IPV6_V6ONLY, 0) if $address->{family} == AF_INET6;
+            bind($socket, $address->{addr}) and exit 0;
+            exit 1 if $! == EADDRINUSE;
+            refuse("Port $port cannot be bound on ", $host || "every address", ": $!");
+        }
+        refuse("Port $port: no socket can be made: $!");
+    ' "$bind" "$port" 2>&1
 }
 
 port=$(setting Port) bind=
@@ -101,14 +174,25 @@ while (($#)); do
     case $1 in
     --port) port=${2:?} && shift ;;
     --bind) bind=${2:?} && shift ;;
-    --stop) stop && exit ;;
+    --stop)
+        if running; then
+            stopped=$(described)
+            stop
+            echo "$stopped was stopped."
+        else
+            echo "No server was running on $program_folder."
+        fi
+        exit
+        ;;
     *) fail "Usage: ./server.sh [--port N] [--bind ADDRESS] | --stop" ;;
     esac
     shift
 done
 port=${port:-3050}
-[[ $port =~ ^[0-9]+$ ]] || fail "Not a port number: $port"
+[[ $port =~ ^[1-9][0-9]{0,4}$ ]] && ((port <= 65535)) || fail "Not a port number: $port"
 
+# Everything that can refuse the start is checked before the running server is touched, so that a refused start
+# leaves the shop with the server it had.
 install_packages "${server_packages[@]}"
 # Debian's build of Firebird writes its log to a path fixed when it was built, which no setting or variable moves and
 # which the confined server may not open: this library, preloaded into the server, opens the server's own log there.
@@ -123,8 +207,17 @@ confine=("setpriv" --no-new-privs "$project/scripts/confine.pl")
 # A confinement that cannot be laid says why; one that cannot withhold everything says what is left open.
 confined=$("${confine[@]}" --write=/ --listen="$port" -- true 2>&1) || fail "The server is not started. $confined"
 [[ -z $confined ]] || echo "$confined" >&2
-stop
-answers && fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
+# Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
+# looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
+as_server=(unshare --user --map-root-user)
+if ! "${as_server[@]}" --mount true 2>/dev/null; then
+    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
+    as_server=()
+fi
+installed=$(dirname "$(ls /usr/lib/*/firebird/3.0/firebird.msg)")
+# Firebird reads "#" as the start of a comment and ";" as the end of a folder in these values.
+[[ $books != *[\#\;\"$'\n']* && $books != *'$('* ]] ||
+    fail "The books' folder's path must not hold # ; \" \$( or a line break: $books"
 
 password=${ISC_PASSWORD:-$(setting Password)}
 unset ISC_PASSWORD
@@ -137,14 +230,25 @@ user=$(setting User)
 user=${user:-SYSDBA}
 [[ $user =~ ^[A-Za-z][A-Za-z0-9_]*$ ]] || fail "Not a user name: $user"
 
-installed=$(dirname "$(ls /usr/lib/*/firebird/3.0/firebird.msg)")
+# The port's last, after any question. One that the running server holds is freed by its stop, unless another program
+# listens there too, which may be where the new server would bind.
+if ! refusal=$(bindable); then
+    [[ -z $refusal ]] || fail "$refusal"
+    running && listeners=$(on_port "$(<"$root/pid")") && [[ $listeners == *"1 "* && $listeners != *"0 "* ]] ||
+        fail "Port $port is in use. Stop the other server (Debian's own: sudo systemctl disable --now firebird3.0) or pass --port."
+fi
+# The sockets that listen on the port now, without keeping the server from it: only one that comes later can take it.
+present=$(on_port "" | cut -d' ' -f2)
+if running; then
+    replaced=$(described)
+    stop
+    echo "$replaced was stopped, to be replaced."
+fi
+
 mkdir -p "$root/lock" "$root/tmp"
 for shared in plugins intl plugins.conf firebird.msg; do
     ln -sfn "$installed/$shared" "$root/$shared"
 done
-# Firebird reads "#" as the start of a comment and ";" as the end of a folder in these values.
-[[ $books != *[\#\;\"$'\n']* && $books != *'$('* ]] ||
-    fail "The books' folder's path must not hold # ; \" \$( or a line break: $books"
 : >"$root/databases.conf"
 cat >"$root/firebird.conf" <<CONF
 RemoteServicePort = $port
@@ -194,28 +298,39 @@ for system in /lib /lib32 /lib64 /libx32 /bin /sbin /etc/localtime; do
     [[ -e $system ]] && readable+=("$system")
 done
 written=("$books" "$root/lock" "$root/tmp" "$root/security.fdb" "$root/firebird.log" /dev/null)
-# Where the kernel lets an ordinary user have namespaces, the server sees nothing else at all, so that a file outside
-# looks the same to a station whether it exists or not; Landlock alone refuses only those that exist.
 # The books' folder is seen by the name the stations give, which may be a link to it.
 view=("$project/scripts/see-only.sh" "$root/view" "${readable[@]}" "${written[@]}" "$program_folder/datalar"
     "$project/scripts/confine.pl" --)
 mkdir -p view
-if ! unshare --user --map-root-user --mount true 2>/dev/null; then
-    echo "The kernel keeps namespaces from $(id -un): a station can tell whether a file outside the books exists." >&2
-    view=()
-fi
+((${#as_server[@]})) || view=()
 # It listens on its port, and on one that the system picks for a station that waits for events; it connects nowhere,
 # so that the password reaches no other service of this machine or its networks.
 # The loader splits LD_PRELOAD at blanks, which the program folder's path may hold, so the library is named from the
 # server's folder, where the server starts in the view too, whose change of root leaves it in /.
 setsid "${view[@]}" "${confine[@]}" "${readable[@]/#/--read=}" "${written[@]/#/--write=}" --listen="$port" --listen=0 \
     -- /usr/bin/env -C "$root" LD_PRELOAD=./server-log.so /usr/sbin/firebird </dev/null >server.log 2>&1 &
-echo $! >pid
-for _ in {1..300}; do
-    if answers; then
+pid=$!
+echo "$pid" >pid
+# A start that fails ends what it started, and so does one that is broken off.
+trap '[[ -n $pid ]] && end "$pid"' EXIT
+trap 'exit 1' INT TERM HUP
+# Firebird keeps trying to bind a port in use, and stays when it gives up, so the wait ends as soon as the server has
+# ended or another program has taken its port.
+started=$SECONDS
+while ((SECONDS - started < 30)); do
+    listeners=$(on_port "$pid")
+    if [[ $listeners == *"1 "* ]]; then
+        pid=
         echo "The server listens on port $port. Its password is in $settings; every terminal needs the same."
         exit
     fi
+    ! taken "$listeners" || fail "Port $port was taken by another program as the server started, so it was ended."
+    # Not `running`: until the started process has left this script for the server's program, its environment is
+    # still the script's own.
+    if ! alive "$pid"; then
+        cat server.log >&2
+        fail "The server ended as it started; see $root/server.log and $root/firebird.log."
+    fi
     sleep 0.1
 done
-fail "The server did not start; see $root/server.log."
+fail "The server did not listen on port $port within 30 seconds, so it was ended; see $root/firebird.log."

@@ -421,6 +421,21 @@ TEST_F(Stop, EndsAServerThatDoesNotActOnIt)
     EXPECT_EQ(scalar(QString("SELECT UNVANSIRKET FROM TBLCARI WHERE ID = %1").arg(cari)).toString(), "Durmayan Sunucu");
 }
 
+TEST_F(Stop, SaysWhetherItStoppedAServer)
+{
+    moveToServer();
+    dm.db.close();
+    const int pid = serverPid();
+    ServerScript run = runServerScript({"--stop"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.output.toStdString(),
+              QString("The server on port %1 was stopped.\n").arg(serverPort()).toStdString());
+    EXPECT_FALSE(alive(pid));
+    run = runServerScript({"--stop"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_THAT(run.output.toStdString(), HasSubstr("No server was running"));
+}
+
 TEST_F(Stop, NoServerOutlivesTheProcessOfItsTest)
 {
     startServer();
@@ -433,6 +448,122 @@ TEST_F(Stop, NoServerOutlivesTheProcessOfItsTest)
         QThread::msleep(10);
     EXPECT_FALSE(alive(pid));
     EXPECT_FALSE(QFile::exists(folder));
+}
+
+/// The books on a server that server.sh started on loopback, for starts and stops that follow it.
+struct ServerStart : ProgramFolderTest {
+    ServerStart()
+    {
+        createBooks();
+        startServer();
+        dm.connectTo(booksFile);
+    }
+
+    /// Whether a station can open the books anew, as after a restart of its program.
+    bool aNewLoginWorks()
+    {
+        dm.db.close();
+        try {
+            dm.connectTo(booksFile);
+            return dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt() == 1;
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.what();
+            return false;
+        }
+    }
+
+    QStringList onPort(int port, QStringList arguments = {"--bind", "127.0.0.1"})
+    {
+        return QStringList{"--port", QString::number(port)} + arguments;
+    }
+};
+
+TEST_F(ServerStart, ARefusedStartLeavesTheRunningServerAsItWas)
+{
+    const int pid = serverPid();
+    const QString settings = ProgramYolu() + "settings.ini";
+    const QByteArray before = contentOf(settings);
+    const struct {
+        const char* what;
+        QString holder;        ///< where another program listens on the port; empty: none does
+        QStringList arguments; ///< with %1 for the port
+        QString refusal;
+    } cases[] = {
+        {"another program's port", "127.0.0.1", {"--port", "%1", "--bind", "127.0.0.1"}, "Port %1 is in use"},
+        // Connecting to localhost finds nothing there, but a server on every address cannot bind it.
+        {"a port held on one address only", "127.0.0.2", {"--port", "%1"}, "Port %1 is in use"},
+        // The server sees no list of hosts, so it could not look the name up.
+        {"a name for the address", "", {"--port", "%1", "--bind", "localhost"}, "--bind takes an address"},
+        // The system would give the server a port of its choice, which no station knows.
+        {"port 0", "", {"--port", "0", "--bind", "127.0.0.1"}, "Not a port number: 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTcpServer holder;
+        ASSERT_TRUE(holder.listen(QHostAddress(c.holder.isEmpty() ? "127.0.0.1" : c.holder)));
+        const QString port = QString::number(holder.serverPort());
+        if (c.holder.isEmpty())
+            holder.close();
+        const ServerScript run = runServerScript(QStringList(c.arguments).replaceInStrings("%1", port));
+        EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(QString(c.refusal).replace("%1", port).toStdString()));
+        EXPECT_EQ(serverPid(), pid);
+        EXPECT_TRUE(alive(pid));
+        EXPECT_EQ(contentOf(settings).toStdString(), before.toStdString());
+        EXPECT_TRUE(aNewLoginWorks());
+    }
+}
+
+TEST_F(ServerStart, AStartOnTheRunningServersPortReplacesItAndSaysSo)
+{
+    const int pid = serverPid();
+    const ServerScript run = runServerScript(onPort(serverPort()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_THAT(
+        run.output.toStdString(),
+        HasSubstr(QString("The server on port %1 was stopped, to be replaced.").arg(serverPort()).toStdString()));
+    EXPECT_FALSE(alive(pid));
+    EXPECT_NE(serverPid(), pid);
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
+TEST_F(ServerStart, ServesBesideAnotherProgramOnAnotherAddressOfItsPort)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress("127.0.0.2")));
+    const ServerScript run = runServerScript(onPort(other.serverPort()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(aNewLoginWorks());
+    EXPECT_EQ(dm.db.settings().port, other.serverPort());
+}
+
+TEST_F(ServerStart, AStartWhosePortIsTakenMeanwhileEndsWhatItStarted)
+{
+    dm.db.close();
+    // The port is taken as soon as the running server lets go of it, while the script sets up the new one. Should
+    // the new server win that race, the try counts for nothing and is made again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int old = serverPid();
+        QProcess script;
+        startServerScript(script, onPort(serverPort()));
+        QTcpServer holder;
+        QElapsedTimer clock;
+        clock.start();
+        while (!holder.listen(QHostAddress("127.0.0.1"), serverPort()) && !script.waitForFinished(1) &&
+               clock.elapsed() < 120'000) {
+        }
+        const ServerScript run = finish(script);
+        if (!holder.isListening())
+            continue;
+        EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+        EXPECT_THAT(run.errors.toStdString(),
+                    HasSubstr(QString("Port %1 was taken by another program").arg(serverPort()).toStdString()));
+        const int started = serverPid();
+        EXPECT_NE(started, old);
+        EXPECT_FALSE(alive(started));
+        return;
+    }
+    ADD_FAILURE() << "The new server took its port first at every try.";
 }
 
 using RogueServer = ProgramFolderTest;

@@ -26,21 +26,14 @@ int freePort()
     return probe.serverPort();
 }
 
-/// Runs server.sh with `arguments`, through `launcher` (a command and its arguments) when one is given.
-void runServerScript(const QStringList& arguments, QStringList launcher = {})
+/// Throws unless the run ended well, with what the script and the server's log said.
+void check(const ServerScript& run)
 {
-    QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZIRKANO_HOME", ProgramYolu());
-    script.setProcessEnvironment(environment);
-    launcher << sourceFolder() + "server.sh" << arguments;
-    script.start(launcher.takeFirst(), launcher);
-    if (!script.waitForFinished(120'000) || script.exitCode() != 0) {
-        QFile log(ProgramYolu() + "server/firebird.log");
-        log.open(QIODevice::ReadOnly);
-        throw Error("server.sh failed: " + script.readAllStandardError() + "\nfirebird.log ends with:\n" +
-                    log.readAll().right(2000));
-    }
+    if (run.exitCode == 0)
+        return;
+    QFile log(ProgramYolu() + "server/firebird.log");
+    log.open(QIODevice::ReadOnly);
+    throw Error("server.sh failed: " + run.errors + "\nfirebird.log ends with:\n" + log.readAll().right(2000));
 }
 
 /// Waits a bounded time for process `pid` to end.
@@ -145,18 +138,44 @@ void ProgramFolderTest::restoreBooks(const QString& fixture)
     QFile::remove(backup);
 }
 
+void ProgramFolderTest::startServerScript(QProcess& script, const QStringList& arguments, QStringList launcher)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZIRKANO_HOME", ProgramYolu());
+    script.setProcessEnvironment(environment);
+    launcher << sourceFolder() + "server.sh" << arguments;
+    script.start(launcher.takeFirst(), launcher);
+}
+
+ServerScript ProgramFolderTest::finish(QProcess& script)
+{
+    ServerScript run;
+    if (script.waitForFinished(120'000) && script.exitStatus() == QProcess::NormalExit)
+        run.exitCode = script.exitCode();
+    run.output = QString::fromUtf8(script.readAllStandardOutput());
+    run.errors = QString::fromUtf8(script.readAllStandardError());
+    return run;
+}
+
+ServerScript ProgramFolderTest::runServerScript(const QStringList& arguments, const QStringList& launcher)
+{
+    QProcess script;
+    startServerScript(script, arguments, launcher);
+    return finish(script);
+}
+
 void ProgramFolderTest::startServer(const QStringList& launcher)
 {
     if (port_ == 0) {
         port_ = freePort();
         watchServer();
     }
-    runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"}, launcher);
+    check(runServerScript({"--port", QString::number(port_), "--bind", "127.0.0.1"}, launcher));
 }
 
 void ProgramFolderTest::stopServer()
 {
-    runServerScript({"--stop"});
+    check(runServerScript({"--stop"}));
 }
 
 void ProgramFolderTest::killServer()

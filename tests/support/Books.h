@@ -6,6 +6,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+/// What a run of server.sh printed, and how it ended.
+struct ServerScript {
+    int exitCode = -1;
+    QString output, errors;
+};
+
 /// A program folder of its own, with blanks and Turkish letters in its path, that holds only the template.
 class ProgramFolderTest : public testing::Test {
 protected:
@@ -28,6 +34,11 @@ protected:
     int serverPort() const { return port_; }
     /// Lets go of the server as a process that dies does.
     void abandonServer();
+    /// Starts server.sh on the program folder, through `launcher` (a command and its arguments) when one is given;
+    /// `finish` waits for it to end.
+    static void startServerScript(QProcess& script, const QStringList& arguments, QStringList launcher = {});
+    static ServerScript finish(QProcess& script);
+    static ServerScript runServerScript(const QStringList& arguments, const QStringList& launcher = {});
 
     static constexpr const char* booksFile = "TEST.FDB";
 
