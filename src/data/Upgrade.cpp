@@ -279,7 +279,7 @@ void recountStock(Transaction& tx, Work& work)
 /// What is left to decide is kept as notes, which the manager finds under Notlar.
 void settleVouchers(Transaction& tx, Work& work)
 {
-    work.undecided = work.upgrader.settleVouchers(tx);
+    work.undecided = work.upgrader.settleVouchers(tx, [&](int done, int of) { work.advance(done, of); });
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& line : std::as_const(work.undecided)) {
         tx.insert("TBLNOTLAR", {{"UNVANSIRKET", upgradeNoteTitle},
