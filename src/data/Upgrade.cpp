@@ -72,22 +72,31 @@ void addColumn(Transaction& tx, const QString& table, const QString& column, con
 /// every table of the program's refuses a change of its rows unless the attachment names this version or a later one.
 /// The guard sits on the program's own tables, and on nothing else, so that the shop's tools keep working: nbackup's
 /// `ALTER DATABASE` and a restore's changes of the system tables are commits that change rows, too, and the books
-/// cannot tell them from an older program's at the commit. Reading stays open to every tool. Harmless to lay again,
-/// which a later step that adds a table does.
+/// cannot tell them from an older program's at the commit. Reading stays open to every tool.
+/// Lays only what the books lack, so that each table is guarded once: books of version 0 get the guard with the first
+/// step, and the step that moves it finds nothing left to do in them; books that the version before left behind its
+/// guard on every commit get it there. A later step that adds a table guards it the same way.
 void refuseOlderPrograms(Transaction& tx)
 {
+    // The guard of earlier versions, on every commit.
+    const bool onEveryCommit = tx.exists({"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBLSURUM_ESKISURUM'"});
+    QStringList unguarded;
+    for (const Record& table :
+         tx.select({"SELECT TRIM(r.RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS r WHERE r.RDB$SYSTEM_FLAG = 0 AND "
+                    "r.RDB$VIEW_BLR IS NULL AND r.RDB$RELATION_TYPE = 0 AND NOT EXISTS (SELECT 1 FROM RDB$TRIGGERS t "
+                    "WHERE t.RDB$TRIGGER_NAME = 'ESKISURUM_' || TRIM(r.RDB$RELATION_NAME))"})
+             .records())
+        unguarded << table["NAME"].toString();
+    if (unguarded.isEmpty() && !onEveryCommit)
+        return;
     tx.execute({"CREATE OR ALTER EXCEPTION ESKISURUM 'Bu veritabanı programın yeni bir sürümüyle güncellenmiştir. "
                 "Kayıt yapabilmek için bu bilgisayardaki programı da güncelleyiniz.'"});
     // Every trigger that may raise it is run with the rights of whoever writes, who may have been granted only the
     // tables.
     tx.execute({"GRANT USAGE ON EXCEPTION ESKISURUM TO PUBLIC"});
-    // The guard of earlier versions, on every commit.
-    if (tx.exists({"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TBLSURUM_ESKISURUM'"}))
+    if (onEveryCommit)
         tx.execute({"DROP TRIGGER TBLSURUM_ESKISURUM"});
-    for (const Record& table : tx.select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE "
-                                          "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE = 0"})
-                                   .records()) {
-        const QString name = table["NAME"].toString();
+    for (const QString& name : std::as_const(unguarded)) {
         tx.execute({QString("CREATE OR ALTER TRIGGER ESKISURUM_%1 FOR %1 ACTIVE BEFORE INSERT OR UPDATE OR DELETE AS "
                             "BEGIN "
                             "  IF (COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '%2') AS INTEGER), 0) < "
@@ -279,7 +288,7 @@ void recountStock(Transaction& tx, Work& work)
 /// What is left to decide is kept as notes, which the manager finds under Notlar.
 void settleVouchers(Transaction& tx, Work& work)
 {
-    work.undecided = work.upgrader.settleVouchers(tx);
+    work.undecided = work.upgrader.settleVouchers(tx, [&](int done, int of) { work.advance(done, of); });
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& line : std::as_const(work.undecided)) {
         tx.insert("TBLNOTLAR", {{"UNVANSIRKET", upgradeNoteTitle},
@@ -297,6 +306,7 @@ const struct Step {
     void (*layout)(Transaction& tx);
     void (*rows)(Transaction& tx, Work& work);
 } steps[] = {
+    // First, so that no older program writes back a fault that a later step has put right.
     {refuseOlderPrograms, nullptr},
     // "Karı Sıfırla": the header's profit stays 0 whatever its lines earn.
     {[](Transaction& tx) { addColumn(tx, "TBLFIS", "KARSIFIRID", "DZERO"); }, keepZeroedProfits},
@@ -309,7 +319,8 @@ const struct Step {
     {nullptr, fileMovementsUnderTheirBalanceRows},
     {nullptr, settleVouchers},
     {nullptr, recountStock},
-    // The guard moves from every commit to the program's own tables, and lets nbackup and restores through.
+    // The guard of the version before, on every commit, moves to the program's own tables and lets nbackup and
+    // restores through. Books that got the guard with the first step have nothing left here.
     {refuseOlderPrograms, nullptr},
 };
 

@@ -12,16 +12,19 @@ int layoutVersion();
 /// program's tables refuse a change of their rows from an attachment that names an older version or none.
 inline constexpr const char* layoutVariable = "ZIRKANO_SURUM";
 
+/// How far a piece of work has come: parts done, of how many.
+using Progress = std::function<void(int done, int of)>;
+
 /// What the upgrade needs from the rooms above this one, and what it tells them.
 struct Upgrader {
-    /// Puts every live voucher's header right, and returns one line for each voucher that only a person can put
-    /// right.
-    std::function<QStringList(Transaction& tx)> settleVouchers;
+    /// Puts every live voucher's header right, telling `progress` how far it has come, and returns one line for each
+    /// voucher that only a person can put right.
+    std::function<QStringList(Transaction& tx, const Progress& progress)> settleVouchers;
     /// Told before every step and once at the end: steps done, of how many. Never told for books that are up to date.
-    std::function<void(int done, int of)> progress;
-    /// Told again and again during the steps of this room that go through many rows, so that a bar can move within
-    /// them: the parts of the current step done, of how many. `settleVouchers` tells its own.
-    std::function<void(int done, int of)> withinStep;
+    Progress progress;
+    /// Told again and again during every step that goes through many rows, the settling of the vouchers among them,
+    /// so that a bar can move within them: the parts of the current step done, of how many.
+    Progress withinStep;
 };
 
 /// Whether the books are of this program's layout, so that opening them needs no upgrade.

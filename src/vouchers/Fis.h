@@ -5,6 +5,7 @@
 // Every write takes the voucher as its window loaded it, and fails unless the stored rows are still the same.
 
 #include "data/Refusal.h"
+#include "data/Upgrade.h"
 #include "vouchers/FisRows.h"
 
 /// The values of SILINDIID.
@@ -99,9 +100,8 @@ void settleFis(Transaction& tx, const Record& header);
 /// Settles every live voucher of books in which an older version let headers fall behind, also one whose payment rows
 /// do not fit it: its header follows the rows that stand. Returns a line for each voucher whose rows break a rule of
 /// the save, which only a person can put right.
-QStringList settleEveryFis(Transaction& tx);
-/// The same, telling `progress` of every voucher it has gone past: ten years of books take seconds.
-QStringList settleEveryFisWithProgress(Transaction& tx, const std::function<void(int done, int of)>& progress);
+/// Tells `progress` of every voucher it has gone past: ten years of books take seconds.
+QStringList settleEveryFis(Transaction& tx, const Progress& progress);
 
 /// Checks, saves and posts; returns the voucher's ID. For a new voucher `loaded` is empty.
 int saveFis(Transaction& tx, const StoredFis& loaded, const FisInput& input);

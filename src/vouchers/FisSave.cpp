@@ -211,12 +211,7 @@ void settleFis(Transaction& tx, const Record& header)
         settle(tx, live, *totals);
 }
 
-QStringList settleEveryFis(Transaction& tx)
-{
-    return settleEveryFisWithProgress(tx, {});
-}
-
-QStringList settleEveryFisWithProgress(Transaction& tx, const std::function<void(int done, int of)>& progress)
+QStringList settleEveryFis(Transaction& tx, const Progress& progress)
 {
     // Read in slices: ten years of books hold hundreds of thousands.
     constexpr int slice = 5'000;

@@ -60,7 +60,8 @@ TEST_F(Data, NewBooksAreBornAtThisVersionBehindItsGuard)
     EXPECT_EQ(scalar("SELECT MAX(SURUM) FROM TBLSURUM"), layoutVersion());
     // The login finds nothing to do in them.
     bool told = false;
-    EXPECT_EQ(upgradeBooks(dm.db, {[](Transaction&) { return QStringList(); }, [&](int, int) { told = true; }}),
+    EXPECT_EQ(upgradeBooks(
+                  dm.db, {[](Transaction&, const Progress&) { return QStringList(); }, [&](int, int) { told = true; }}),
               QStringList());
     EXPECT_FALSE(told);
     EXPECT_EQ(rows("SELECT r.RDB$RELATION_NAME FROM RDB$RELATIONS r WHERE r.RDB$SYSTEM_FLAG = 0 AND NOT EXISTS "
@@ -97,7 +98,7 @@ TEST_F(Data, OpeningOlderBooksCountsTheirRegistersLiraInPieces)
                           "SELECT URUNID, HESAPBIRIMID FROM TBLBNKHSPURUN ORDER BY 1, 2";
     for (int login = 0; login < 2; ++login) {
         // No voucher here to settle.
-        upgradeBooks(dm.db, {[](Transaction&) { return QStringList(); }});
+        upgradeBooks(dm.db, {[](Transaction&, const Progress&) { return QStringList(); }});
         EXPECT_EQ(rows(units), QStringList({"2|1", "15|2", "15|2", "15|2"}));
     }
 }

@@ -1,7 +1,10 @@
 // Books that the version before the upgrade steps wrote by its own random work, with the faults it left in them.
 
 #include "data/Codes.h"
+#include "data/Upgrade.h"
 #include "support/Books.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -52,6 +55,57 @@ TEST_F(OlderBooks, TheFixtureIsTheOldVersionsOwn)
     };
     for (const auto& [fault, sql] : faults)
         EXPECT_GT(count(sql), 0) << fault;
+}
+
+// Laying the guard against older programs is a statement for each table, and the kill and failure proofs run an
+// upgrade once for every statement: each table is guarded once, whichever version the books come from.
+TEST_F(OlderBooks, AnUpgradeGuardsEachTableOnce)
+{
+    const QRegularExpression guard("^(?:CREATE OR ALTER|DROP) TRIGGER (\\w+)");
+    const auto upgrade = [&] {
+        std::map<QString, int> laid;
+        dm.db.observeWrite = [&](const Query& query) {
+            if (const QRegularExpressionMatch found = guard.match(query.sql); found.hasMatch())
+                ++laid[found.captured(1)];
+        };
+        upgradeBooks(dm.db, {[](Transaction&, const Progress&) { return QStringList(); }});
+        dm.db.observeWrite = {};
+        return laid;
+    };
+    const auto tables = [&] {
+        QStringList names;
+        for (const Record& table : dm.db
+                                       .select({"SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS WHERE "
+                                                "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"})
+                                       .records())
+            names << table["NAME"].toString();
+        return names;
+    };
+    const auto onceEach = [&](std::map<QString, int> expected) {
+        for (const QString& table : tables())
+            expected["ESKISURUM_" + table] = 1;
+        return expected;
+    };
+
+    // Books of version 0, to which the upgrade adds a table.
+    const std::map<QString, int> fromTheFirst = upgrade();
+    EXPECT_EQ(fromTheFirst, onceEach({}));
+
+    // Books that the version before brought to the step before the last, behind its guard on every commit and
+    // without the grant of the guard's exception. What that guard does is not the point here.
+    dm.db.write([&](Transaction& tx) {
+        for (const QString& table : tables())
+            tx.execute({"DROP TRIGGER ESKISURUM_" + table});
+        tx.execute({"CREATE TRIGGER TBLSURUM_ESKISURUM ACTIVE ON TRANSACTION COMMIT AS BEGIN END"});
+        tx.execute({"REVOKE USAGE ON EXCEPTION ESKISURUM FROM PUBLIC"});
+    });
+    dm.db.forgetPrepared();
+    dm.db.write([](Transaction& tx) { tx.execute({"UPDATE TBLSURUM SET SURUM = :N", {{"N", layoutVersion() - 1}}}); });
+    const std::map<QString, int> fromTheVersionBefore = upgrade();
+    EXPECT_EQ(fromTheVersionBefore, onceEach({{"TBLSURUM_ESKISURUM", 1}}));
+    EXPECT_EQ(count("RDB$USER_PRIVILEGES WHERE RDB$RELATION_NAME = 'ESKISURUM' AND RDB$USER = 'PUBLIC' AND "
+                    "RDB$PRIVILEGE = 'G'"),
+              1);
 }
 
 } // namespace

@@ -376,7 +376,12 @@ TEST_F(Login, ATerminalThatMayNotChangeOlderBooksIsToldToOpenThemOnTheServerFirs
              tx.select({"SELECT TRIM(RDB$GENERATOR_NAME) AS G FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"})
                  .records())
             tx.execute({"GRANT USAGE ON GENERATOR " + generator["G"].toString() + " TO USER KASIYER"});
-        // Books that the version before this one wrote.
+        // Books that the version before this one wrote: no guard against older programs on their tables either.
+        for (const Record& guard :
+             tx.select({"SELECT TRIM(RDB$TRIGGER_NAME) AS G FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
+                        "'ESKISURUM_'"})
+                 .records())
+            tx.execute({"DROP TRIGGER " + guard["G"].toString()});
         tx.execute({"UPDATE TBLSURUM SET SURUM = 0"});
     });
     dm.db.close();

@@ -30,13 +30,17 @@ QString contents(Reader& db)
              .records()) {
         const QString name = table["NAME"].toString();
         const RowSet rows = db.select({"SELECT * FROM " + name});
+        // Decided once for each table: the proofs compare whole books hundreds of times.
+        std::vector<int> kept;
+        for (int column = 0; column < int(rows.columns().size()); ++column) {
+            if (!drawn.match(name + '.' + QString::fromStdString(rows.columns()[column])).hasMatch())
+                kept.push_back(column);
+        }
         QStringList texts;
         for (int row = 0; row < rows.size(); ++row) {
             QStringList values;
-            for (int column = 0; column < int(rows.columns().size()); ++column) {
-                if (!drawn.match(name + '.' + QString::fromStdString(rows.columns()[column])).hasMatch())
-                    values << rows.value(row, column).toString();
-            }
+            for (const int column : kept)
+                values << rows.value(row, column).toString();
             texts << values.join(u'|');
         }
         texts.sort();

@@ -284,11 +284,7 @@ QStringList TfrmGiris::upgradeWithProgress()
         window->setMaximum(maximum);
         window->setValue(value);
     };
-    const std::function<void(int, int)> withinStep = [&](int done, int of) {
-        if (of > 0)
-            value = step * partsOfStep + int(qint64(done) * partsOfStep / of);
-    };
-    const Upgrader upgrader{[&](Transaction& tx) { return settleEveryFisWithProgress(tx, withinStep); },
+    const Upgrader upgrader{settleEveryFis,
                             [&](int done, int of) {
                                 step = done;
                                 value = done * partsOfStep;
@@ -296,7 +292,10 @@ QStringList TfrmGiris::upgradeWithProgress()
                                 // At once, however short the step.
                                 QMetaObject::invokeMethod(&waiting, show, Qt::QueuedConnection);
                             },
-                            withinStep};
+                            [&](int done, int of) {
+                                if (of > 0)
+                                    value = step * partsOfStep + int(qint64(done) * partsOfStep / of);
+                            }};
     const ConnectionSettings settings = DM->db.settings();
     const std::function<bool()> shouldReconnect = DM->db.shouldReconnect;
     QStringList undecided;
