@@ -23,12 +23,18 @@ using testing::Not;
 
 namespace {
 
+/// Whether this machine runs `command`, such as setarch with a personality it may not have.
+bool runs(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 /// Whether the kernel lets this user have namespaces, in which the server sees only its own files.
 bool namespacesAllowed()
 {
-    QProcess probe;
-    probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
-    return probe.waitForFinished(60'000) && probe.exitCode() == 0;
+    return runs({"unshare", "--user", "--map-root-user", "--mount", "true"});
 }
 
 /// A launcher of server.sh as on a kernel that keeps namespaces from ordinary users: the script finds first an
@@ -322,14 +328,6 @@ TEST_F(LinkedBooks, OpenOnTheServerWhenTheirFolderIsALink)
     startServer();
     dm.connectTo(booksFile);
     EXPECT_EQ(dm.db.scalar({"SELECT 1 FROM RDB$DATABASE"}).toInt(), 1);
-}
-
-/// Whether this machine runs `command`, such as setarch with a personality it may not have.
-bool runs(const QStringList& command)
-{
-    QProcess process;
-    process.start(command.first(), command.mid(1));
-    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 /// What a confined program could do that it must not, one line each, and whether it could do what it must.
