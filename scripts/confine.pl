@@ -5,7 +5,8 @@
 # anything, of this machine or another, or listen on a TCP port other than those given with --listen (0 is the one
 # the system picks when asked for any). The kernel's Landlock and a filter of system calls enforce it, which needs no
 # root; the caller must have set no_new_privs (setpriv --no-new-privs). Without Landlock the command does not run; with
-# a Landlock too old for the network (before Linux 6.7) it may listen on any port, and says so.
+# a Landlock too old for the network (before Linux 6.7) it may listen on any port, and says so. Its calls must be those
+# of the interpreter's own architecture and convention: one made in another (a 32-bit call on a 64-bit machine) ends it.
 #
 # Its standard input also stays open for good: closing descriptor 0 does nothing. A server that gave its standard
 # input away would otherwise hand that number to its listening socket or to a database, and a failed request that
@@ -61,8 +62,18 @@ my $bigEndian = !($arch & 0x40000000);
 use constant { CREATE_RULESET => 444, ADD_RULE => 445, RESTRICT_SELF => 446 };
 use constant { RULE_PATH_BENEATH => 1, RULE_NET_PORT => 2, CREATE_RULESET_VERSION => 1 };
 
+# Each answer of a kernel that gives no version of Landlock calls for something else to be done.
 my $abi = syscall(CREATE_RULESET, 0, 0, CREATE_RULESET_VERSION);
-die "This system's kernel cannot keep a program to its own folders (Landlock is off).\n" if $abi < 1;
+if ($abi < 1) {
+    my $answer = "the kernel answered: $!";
+    die "This system's kernel has no Landlock (Linux 5.13 and later have it), so it cannot keep a program to its own "
+        . "folders ($answer).\n" if $!{ENOSYS};
+    die "This system's kernel was started with Landlock off, so it cannot keep a program to its own folders: add "
+        . "landlock to the list of its lsm= boot setting ($answer).\n" if $!{EOPNOTSUPP};
+    die "A filter of system calls that this program was started under, such as a container's or a service manager's "
+        . "own, keeps it from Landlock, so it cannot be kept to its own folders ($answer).\n" if $!{EPERM};
+    die "This system's kernel gives no Landlock, so it cannot keep a program to its own folders ($answer).\n";
+}
 
 my $readFile = 1 << 0 | 1 << 2;                          # run and read a file
 my $readRights = $readFile | 1 << 3;                     # and list a folder
@@ -104,12 +115,22 @@ if ($network) {
 # connect, as Landlock's network rules refuse those of TCP: so the command connects nowhere, by TCP, UDP or a local
 # socket, also on a kernel that has no such rules. Each statement is a code, a value, and where a test jumps when it
 # holds and when not.
+#
+# A call made in another convention than the interpreter's own (the 32-bit calls that a 64-bit kernel also takes, or on
+# x86-64 those of x32, whose numbers have 0x40000000 added and the same architecture) has numbers of another table,
+# which this filter would read wrongly: it ends the program, as the usual confinement of services to native calls
+# does, and the kernel's own example filter. No program of the interpreter's architecture makes such a call but code
+# that means to slip past the filter, so ending it stops nothing that the server does, where an error would let that
+# code go on trying. The whole process ends, not its thread alone, which would leave a server that no longer answers
+# still holding its port. A command of another architecture than the interpreter's ends at its first call.
 my $argument = $bigEndian ? 20 : 16;                     # the low half of the call's first argument
 my @filter = (
     [load => 4],                                         # the architecture
-    [equal => $arch, 'next', 'allow'],
+    [equal => $arch, 'next', 'end'],
     [load => 0],                                         # the call's number
-    [equal => $close, 'close', 'next'],
+    # x32's numbers; those from 0x80000000 on are negative, which the kernel answers with ENOSYS.
+    $arch == 0xC000003E ? ([at_least => 0x40000000, 'next', 'native'], [at_least => 0x80000000, 'native', 'end']) : (),
+    native => [equal => $close, 'close', 'next'],
     [equal => $connect, 'refuse', 'next'],
     [equal => $socketcall // 0xFFFFFFFF, 'socketcall', 'allow'],
     close => [load => $argument],                        # the descriptor
@@ -119,8 +140,9 @@ my @filter = (
     succeed => [return => 0x00050000],                   # an error number of 0, not calling it
     refuse => [return => 0x00050000 | 13],               # EACCES, which Landlock answers too
     allow => [return => 0x7FFF0000],
+    end => [return => 0x80000000],                       # the process is killed, by SIGSYS
 );
-my %codes = (load => 0x20, equal => 0x15, return => 0x06);
+my %codes = (load => 0x20, equal => 0x15, at_least => 0x35, return => 0x06);
 my (%at, @statements);
 ref ? push(@statements, $_) : ($at{$_} = @statements) for @filter;
 my $filter = '';

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -15,8 +16,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <future>
+#include <iostream>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -344,6 +348,23 @@ IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => 0, Listen => 1) or 
 IO::Socket::INET->new(LocalAddr => '127.0.0.1', LocalPort => $other, Listen => 1) and print "listened elsewhere\n";
 )";
 
+/// The command that runs what follows it confined by `rules`.
+QStringList confinement(const QStringList& rules)
+{
+    return QStringList{"setpriv", "--no-new-privs", sourceFolder() + "scripts/confine.pl"} + rules + QStringList{"--"};
+}
+
+/// The program of the system calls that the confinement is tried with, built for this run of the tests.
+QString calls()
+{
+    static QTemporaryDir folder;
+    const QString program = folder.filePath("calls");
+    if (!QFile::exists(program)) {
+        EXPECT_TRUE(runs({"cc", "-O2", "-Wall", "-Werror", "-o", program, sourceFolder() + "tests/platform/calls.c"}));
+    }
+    return program;
+}
+
 // Under the personality of a 32-bit machine the kernel gives a 64-bit machine the 32-bit name, and the programs that
 // run stay 64-bit.
 TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
@@ -360,13 +381,7 @@ TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
                     other.listen(QHostAddress::LocalHost));
         const QStringList ports{QString::number(service.serverPort()), QString::number(other.serverPort())};
         other.close();
-        const QStringList confine{"setpriv",
-                                  "--no-new-privs",
-                                  sourceFolder() + "scripts/confine.pl",
-                                  "--read=/",
-                                  "--write=" + folder.filePath("izinli"),
-                                  "--listen=0",
-                                  "--"};
+        const QStringList confine = confinement({"--read=/", "--write=" + folder.filePath("izinli"), "--listen=0"});
         const QStringList command =
             launcher + confine + QStringList{"perl", "-e", trespasses, folder.path(), local.fullServerName()} + ports;
         QProcess confined;
@@ -379,6 +394,77 @@ TEST(Confinement, HoldsWhateverNameTheKernelGivesTheMachine)
             trespassed.remove("listened elsewhere\n");
         EXPECT_EQ(trespassed.toStdString(), "") << warnings.toStdString();
         EXPECT_EQ(confined.exitCode(), 0);
+    }
+}
+
+// A program may also make the calls of another convention, which the kernel names by another architecture and numbers
+// by another table: a 64-bit program on x86-64 makes those of i386 through `int 0x80`, and those of x32 (numbers of
+// 0x40000000 and up, under x86-64's own name) where the kernel is built with them. They connect to a local socket,
+// which Landlock leaves be, as the program's own connect would.
+TEST(Confinement, HoldsForTheCallsOfEveryConvention)
+{
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "The calls of another convention are made here on x86-64 only.";
+#endif
+    QTemporaryDir folder;
+    QLocalServer local;
+    ASSERT_TRUE(local.listen(folder.filePath("soket")));
+    // What the program says of its connect, and how many connections reached the socket.
+    auto connect = [&](const QStringList& launcher, const QString& convention) {
+        const QStringList command = launcher + QStringList{calls(), "connect", convention, local.fullServerName()};
+        QProcess process;
+        process.start(command.first(), command.mid(1));
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        int reached = 0;
+        for (; local.waitForNewConnection(0); ++reached)
+            delete local.nextPendingConnection();
+        return std::pair{QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()), reached};
+    };
+    for (const QString convention : {"i386", "socketcall", "x32"}) {
+        SCOPED_TRACE(convention.toStdString());
+        // Unconfined, the call reaches the socket, unless this kernel takes no calls of the convention: one that
+        // takes no x32 calls (most do not; Debian's only when booted with syscall.x32=y) answers ENOSYS, and one that
+        // takes no 32-bit calls ends the program. The confined call then fails all the same, and the line below says
+        // that the row shows no more than that.
+        const auto [unconfined, reachedUnconfined] = connect({}, convention);
+        EXPECT_THAT(unconfined.toStdString(), testing::AnyOf("connected\n", "refused: Function not implemented\n",
+                                                             "ended: Segmentation fault\n"));
+        if (reachedUnconfined == 0)
+            std::cout << "This kernel takes no calls of the convention " << convention.toStdString() << " ("
+                      << unconfined.trimmed().toStdString() << "), so a confined one cannot connect either.\n";
+        const auto [confined, reached] = connect(confinement({"--read=/"}), convention);
+        EXPECT_EQ(reached, 0);
+        EXPECT_EQ(confined.toStdString(), "ended: Bad system call\n");
+    }
+}
+
+using ConfinementRefusal = ProgramFolderTest;
+
+// Where the kernel will not say which version of Landlock it has, the server is not started, and what it answered
+// tells the technician what to do: another kernel, a boot with Landlock on, or a container or service manager whose
+// own filter of calls lets Landlock through. A filter answers here as the kernel would.
+TEST_F(ConfinementRefusal, NamesWhatTheKernelAnsweredForLandlock)
+{
+    const struct {
+        int error;
+        const char* says;
+    } cases[] = {
+        {ENOSYS, "has no Landlock"},
+        {EOPNOTSUPP, "started with Landlock off"},
+        {EPERM, "filter of system calls"},
+    };
+    QTcpServer free;
+    ASSERT_TRUE(free.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(free.serverPort());
+    free.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const ServerScript run = runServerScript({"--port", port, "--bind", "127.0.0.1"},
+                                                 {calls(), "answer", "444", QString::number(c.error)});
+        EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr("The server is not started."));
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(c.says));
+        EXPECT_THAT(run.errors.toStdString(), HasSubstr(strerror(c.error)));
     }
 }
 
