@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
@@ -53,6 +54,25 @@ icu::UnicodeString withoutHidden(const icu::UnicodeString& text)
 bool holdsHidden(const QString& name)
 {
     return withoutHidden(unicode(name)) != unicode(name);
+}
+
+/// Whether a letter, mark or digit of `name` is outside Unicode's General Security Profile for identifiers, which
+/// takes those of the scripts in use today in their plain forms. It leaves out technical, obsolete and phonetic
+/// letters, which no shop writes and among which Latin has some that pass for others and that the skeleton does not
+/// read as them: the click "ǀ" and the I longa "ꟾ" for I, the small capitals "ᴀᴅᴍɪɴ" for ADMIN. Spaces,
+/// punctuation and symbols are not letters, and stay as the form takes them.
+bool holdsUncommonLetters(const QString& name)
+{
+    static const icu::UnicodeSet uncommon = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeSet letters(icu::UnicodeString(u"[[:L:][:M:][:N:]]"), status);
+        check(status);
+        letters.removeAll(*uspoof_getRecommendedUnicodeSet(&status));
+        check(status);
+        letters.freeze();
+        return letters;
+    }();
+    return uncommon.containsSome(unicode(name));
 }
 
 /// The letters and digits that the eye takes a text for: the skeleton of Unicode's confusables, which gives each
@@ -149,6 +169,10 @@ int saveKullanici(Transaction& tx, const LoginState& actor, const Kullanici& use
         if (holdsHidden(user.adi))
             throw Refusal("KULLANICI ADI görünmeyen ya da yazının yönünü değiştiren karakterler içeremez. Farklı bir "
                           "kullanıcı adı yazılmalıdır.")
+                .at("txtKullaniciAdi");
+        if (holdsUncommonLetters(user.adi))
+            throw Refusal("KULLANICI ADI teknik, eski ya da az kullanılan harfler içeremez. Farklı bir kullanıcı adı "
+                          "yazılmalıdır.")
                 .at("txtKullaniciAdi");
     }
 
