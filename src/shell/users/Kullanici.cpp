@@ -97,8 +97,10 @@ icu::UnicodeString lettersAsSeen(const icu::UnicodeString& text)
 /// only looks like it. A name is read as a person reads it in the list: compatibility forms as their plain letters
 /// ("Ａ", "𝐀"), hidden characters left out, and then as the skeleton sees it, in small letters, where "ı", "i" and
 /// "İ" are alike and the Armenian "ո" is "n". The skeleton also compares capitals, for letters of scripts without
-/// small ones (Lisu "ꓲ" is "I"); but there it takes "I", "l" and "1" for one another, so within Latin "ADM1N" would be
-/// Admin: in capitals only letters of another script make a name Admin.
+/// small ones (Lisu "ꓲ" is "I") and of those whose small ones it reads otherwise (Greek "Ν" is "N", "ν" is "v"); but
+/// there it takes "I", "l" and "1" for one another, so within Latin "ADM1N" would be Admin: in capitals only letters
+/// of another script make a name Admin. The Latin letters that pass for capitals all the same ("ǀ", "ᴀᴅᴍɪɴ") are
+/// outside the profile that `holdsUncommonLetters` holds names to.
 bool readsAsAdmin(const QString& name)
 {
     UErrorCode status = U_ZERO_ERROR;
