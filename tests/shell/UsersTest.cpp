@@ -121,6 +121,8 @@ TEST_F(Users, NamesThatOnlyLookLikeAdminAreRefusedAndOthersSave)
         "KULLANICI ADI: \"Admin\" programın kendi kullanıcısıdır. Farklı bir kullanıcı adı yazılmalıdır.";
     const QString hidden = "KULLANICI ADI görünmeyen ya da yazının yönünü değiştiren karakterler içeremez. Farklı "
                            "bir kullanıcı adı yazılmalıdır.";
+    const QString uncommon =
+        "KULLANICI ADI teknik, eski ya da az kullanılan harfler içeremez. Farklı bir kullanıcı adı yazılmalıdır.";
     const QString saved = "Kaydedildi...";
     const struct {
         const char16_t* pasted;
@@ -137,12 +139,23 @@ TEST_F(Users, NamesThatOnlyLookLikeAdminAreRefusedAndOthersSave)
         {u"ADMİN\u115f", admin},
         {u"\u202enimdA", hidden}, // shown backwards, as "ADMİN"
         {u"VEL\u200bİ", hidden},  // not Admin, yet not as it reads either
+        // Technical, obsolete and phonetic letters, which no shop writes; the first three show as ADMIN in the list.
+        {u"ADM\u01c0N", uncommon},                     // a click of phonetics, whose skeleton is "l"
+        {u"ADM\ua7feN", uncommon},                     // an I longa of inscriptions
+        {u"\u1d00\u1d05\u1d0d\u026a\u0274", uncommon}, // small capitals
+        {u"VEL\u026a", uncommon},                      // not Admin either
         // Names that read otherwise, the same in capitals (the editor types them so).
         {u"Adm1n", saved},
         {u"Administrator", saved},
         {u"Admin2", saved},
+        {u"Ahmet Admin", saved},
         {u"Ali", saved},
         {u"ÇAĞLAR", saved},
+        {u"Işıl Çiğdem", saved},
+        {u"Ayşe-Nur Öztürk", saved},
+        {u"مُحَمَّد علي", saved},
+        {u"Νίκος", saved},
+        {u"Иван Петров", saved},
     };
     for (const auto& [pasted, outcome] : cases) {
         const QString name = QString::fromUtf16(pasted);
@@ -155,7 +168,21 @@ TEST_F(Users, NamesThatOnlyLookLikeAdminAreRefusedAndOthersSave)
         form->close();
     }
     EXPECT_EQ(rows("SELECT KULLANICIADI FROM TBLKULLANICI ORDER BY ID"),
-              QStringList({"Admin", "ADM1N", "ADMİNİSTRATOR", "ADMİN2", "ALİ", "ÇAĞLAR"}));
+              QStringList({"Admin", "ADM1N", "ADMİNİSTRATOR", "ADMİN2", "AHMET ADMİN", "ALİ", "ÇAĞLAR", "IŞIL ÇİĞDEM",
+                           "AYŞE-NUR ÖZTÜRK", "مُحَمَّد علي", "ΝΊΚΟΣ", "ИВАН ПЕТРОВ"}));
+
+    // A name that an older version saved keeps its row, which can be edited and logs in.
+    const QString older = QString::fromUtf16(u"\u1d00\u1d05\u1d0d\ua7ae\u0274");
+    const int id = addUser(older, KullaniciTipi::Kullanici);
+    auto* form = showRecord<TfrmKullaniciKayit>(&frmMain, Mode::Edit, id);
+    user.fill(form, "txtSifre", "yeni\nyeni");
+    user.click(form, "chkOkuyabilir"); // takes the right away
+    user.press("F2");
+    EXPECT_EQ(user.message() + user.notice(), "Güncellendi...");
+    EXPECT_EQ(row("SELECT KULLANICIADI, OKU FROM TBLKULLANICI WHERE ID = " + QString::number(id)), older + "|0");
+    const std::optional<LoginState> login = logIn(dm.db, id, "yeni");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->AktifKullaniciAdi, older);
 }
 
 TEST_F(Users, OnlyManagersChangeOthersAndOnlyAdminChangesAdmin)

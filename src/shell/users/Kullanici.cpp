@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
@@ -55,6 +56,25 @@ bool holdsHidden(const QString& name)
     return withoutHidden(unicode(name)) != unicode(name);
 }
 
+/// Whether a letter, mark or digit of `name` is outside Unicode's General Security Profile for identifiers, which
+/// takes those of the scripts in use today in their plain forms. It leaves out technical, obsolete and phonetic
+/// letters, which no shop writes and among which Latin has some that pass for others and that the skeleton does not
+/// read as them: the click "ǀ" and the I longa "ꟾ" for I, the small capitals "ᴀᴅᴍɪɴ" for ADMIN. Spaces,
+/// punctuation and symbols are not letters, and stay as the form takes them.
+bool holdsUncommonLetters(const QString& name)
+{
+    static const icu::UnicodeSet uncommon = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeSet letters(icu::UnicodeString(u"[[:L:][:M:][:N:]]"), status);
+        check(status);
+        letters.removeAll(*uspoof_getRecommendedUnicodeSet(&status));
+        check(status);
+        letters.freeze();
+        return letters;
+    }();
+    return uncommon.containsSome(unicode(name));
+}
+
 /// The letters and digits that the eye takes a text for: the skeleton of Unicode's confusables, which gives each
 /// character the one it is mistaken for ("А" of Cyrillic, "Ꭺ" of Cherokee: "A"; "m": "rn"), without the marks,
 /// spaces, punctuation and symbols that it keeps (a dot above, a Braille blank), in small letters.
@@ -77,8 +97,10 @@ icu::UnicodeString lettersAsSeen(const icu::UnicodeString& text)
 /// only looks like it. A name is read as a person reads it in the list: compatibility forms as their plain letters
 /// ("Ａ", "𝐀"), hidden characters left out, and then as the skeleton sees it, in small letters, where "ı", "i" and
 /// "İ" are alike and the Armenian "ո" is "n". The skeleton also compares capitals, for letters of scripts without
-/// small ones (Lisu "ꓲ" is "I"); but there it takes "I", "l" and "1" for one another, so within Latin "ADM1N" would be
-/// Admin: in capitals only letters of another script make a name Admin.
+/// small ones (Lisu "ꓲ" is "I") and of those whose small ones it reads otherwise (Greek "Ν" is "N", "ν" is "v"); but
+/// there it takes "I", "l" and "1" for one another, so within Latin "ADM1N" would be Admin: in capitals only letters
+/// of another script make a name Admin. The Latin letters that pass for capitals all the same ("ǀ", "ᴀᴅᴍɪɴ") are
+/// outside the profile that `holdsUncommonLetters` holds names to.
 bool readsAsAdmin(const QString& name)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -149,6 +171,10 @@ int saveKullanici(Transaction& tx, const LoginState& actor, const Kullanici& use
         if (holdsHidden(user.adi))
             throw Refusal("KULLANICI ADI görünmeyen ya da yazının yönünü değiştiren karakterler içeremez. Farklı bir "
                           "kullanıcı adı yazılmalıdır.")
+                .at("txtKullaniciAdi");
+        if (holdsUncommonLetters(user.adi))
+            throw Refusal("KULLANICI ADI teknik, eski ya da az kullanılan harfler içeremez. Farklı bir kullanıcı adı "
+                          "yazılmalıdır.")
                 .at("txtKullaniciAdi");
     }
 
