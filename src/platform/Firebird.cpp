@@ -10,9 +10,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <set>
 
 using namespace Firebird;
 
@@ -131,36 +128,6 @@ public:
 private:
     int signal_;
     struct sigaction before_;
-};
-
-/// The engine opens the books and its lock files without closing them on exec. A program started from this one, such
-/// as the calculator or a browser, would hold them, and the engine's lock on the books, for as long as it runs: once
-/// this one had let go of the books, no engine could open them again, this program's own included. So whatever an
-/// attachment opens is closed for the programs started afterwards.
-class FilesKeptFromPrograms {
-public:
-    FilesKeptFromPrograms() : before_(openFiles()) {}
-    ~FilesKeptFromPrograms()
-    {
-        for (const int file : openFiles()) {
-            if (!before_.contains(file))
-                fcntl(file, F_SETFD, fcntl(file, F_GETFD) | FD_CLOEXEC);
-        }
-    }
-
-private:
-    static std::set<int> openFiles()
-    {
-        std::set<int> files;
-        // Without exceptions, as it runs in a destructor.
-        std::error_code failed;
-        for (std::filesystem::directory_iterator file("/proc/self/fd", failed), end; !failed && file != end;
-             file.increment(failed))
-            files.insert(std::atoi(file->path().filename().c_str()));
-        return files;
-    }
-
-    std::set<int> before_;
 };
 
 /// A database or transaction parameter block.
@@ -365,7 +332,6 @@ Attachment::Attachment(const ConnectionSettings& settings)
         block.add(isc_dpb_config, serverClientSettings);
     }
     const SignalKeeper interrupt(SIGINT), terminate(SIGTERM);
-    const FilesKeptFromPrograms closedOnExec;
     handle_ = call([&] {
         const Owned<IProvider> provider(master()->getDispatcher());
         return provider->attachDatabase(status(), settings.connectionString().toUtf8().constData(), block.bytes.size(),

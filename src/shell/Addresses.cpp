@@ -1,8 +1,8 @@
 #include "shell/Addresses.h"
 
 #include "platform/IniFile.h"
+#include "platform/Machine.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 QString configuredAddress(const QString& key)
@@ -13,5 +13,5 @@ QString configuredAddress(const QString& key)
 void openConfiguredAddress(const QString& key)
 {
     if (const QString address = configuredAddress(key); !address.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromUserInput(address));
+        startDetached("xdg-open", {QUrl::fromUserInput(address).toString(QUrl::FullyEncoded)});
 }

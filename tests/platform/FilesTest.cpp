@@ -1,8 +1,12 @@
 #include "platform/IniFile.h"
+#include "platform/Machine.h"
 #include "platform/ProgramFolder.h"
 #include "support/Books.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QScopeGuard>
+#include <QThread>
 
 namespace {
 
@@ -49,6 +53,38 @@ TEST_F(Files, ListingIgnoresCaseAndEntersSubfolders)
         put(dataFolder() + name, "");
     EXPECT_EQ(DosyaListele(dataFolder(), "*.fdb"), QStringList({"A.FDB", "b.fdb"}));
     EXPECT_TRUE(DosyaListele(dataFolder() + "yok", "*.fdb").isEmpty());
+}
+
+TEST_F(Files, ADetachedStartSaysWhetherTheProgramStarted)
+{
+    const QString tools = ProgramYolu() + "araçlar/";
+    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(tools) + ':' + qgetenv("PATH"));
+    const struct {
+        const char* program;
+        QByteArray script;
+        QFile::Permissions permissions;
+        bool starts;
+    } programs[] = {
+        {"yazar", "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.part\"; mv \"$0.part\" \"$0.args\"\n",
+         QFile::ReadOwner | QFile::ExeOwner, true},
+        {"yorumlayicisiz", "#!/yok/sh\n", QFile::ReadOwner | QFile::ExeOwner, false},
+        {"calistirilamaz", "#!/bin/sh\n", QFile::ReadOwner, false},
+        {"olmayan", {}, {}, false},
+    };
+    for (const auto& [program, script, permissions, starts] : programs) {
+        SCOPED_TRACE(program);
+        if (!script.isEmpty()) {
+            put(tools + program, script);
+            QFile::setPermissions(tools + program, permissions);
+        }
+        EXPECT_EQ(startDetached(program, {"bir iki", "ğüşİ", ""}), starts);
+    }
+    QFile written(tools + "yazar.args");
+    for (QDeadlineTimer deadline(20'000); !written.exists() && !deadline.hasExpired();)
+        QThread::msleep(10);
+    written.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), "bir iki|ğüşİ||");
 }
 
 } // namespace

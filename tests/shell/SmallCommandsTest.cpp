@@ -7,13 +7,50 @@
 #include "shell/uHakkimizda.h"
 #include "support/GeneratedBook.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTextBrowser>
+
+#include <csignal>
+#include <filesystem>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A desktop program on PATH in place of the shop's: it notes its pid and arguments and then stays, as a calculator or
+/// a browser does, holding whatever it was started with.
+class StandIn {
+public:
+    StandIn(const QString& folder, const QString& name) : program_(folder + name)
+    {
+        QDir().mkpath(folder);
+        QFile script(program_);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\necho \"$$ $*\" >>\"$0.started\"\nexec sleep 300\n");
+        script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~StandIn()
+    {
+        for (const QString& start : starts())
+            kill(pid(start), SIGKILL);
+    }
+
+    /// Each start as its pid and its arguments.
+    QStringList starts() const
+    {
+        QFile record(program_ + ".started");
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    static int pid(const QString& start) { return start.section(u' ', 0, 0).toInt(); }
+    static QString arguments(const QString& start) { return start.section(u' ', 1); }
+
+private:
+    QString program_;
+};
 
 class SmallCommands : public MainWindowTest {
 protected:
@@ -29,6 +66,28 @@ protected:
     {
         frmMain.runMenuItem("barEkranResimEkle");
         user.fill(shown<QFileDialog>(), "fileNameEdit", path + "\n");
+    }
+
+    /// What process `pid` holds open beyond its standard input, output and error, as "number → file", once the
+    /// stand-in's shell has made way for the program that stays.
+    QStringList filesBeyondTheStandardOnes(int pid)
+    {
+        const std::string process = "/proc/" + std::to_string(pid);
+        const auto command = [&] {
+            QFile comm(QString::fromStdString(process + "/comm"));
+            comm.open(QIODevice::ReadOnly);
+            return comm.readAll().trimmed();
+        };
+        EXPECT_TRUE(user.waitUntil([&] { return command() == "sleep"; }));
+        QStringList files;
+        for (const auto& file : std::filesystem::directory_iterator(process + "/fd")) {
+            std::error_code gone;
+            const std::string name = file.path().filename();
+            if (std::stoi(name) > 2)
+                files << QString::fromStdString(name + " → " +
+                                                std::filesystem::read_symlink(file.path(), gone).string());
+        }
+        return files;
     }
 };
 
@@ -84,12 +143,9 @@ TEST_F(SmallCommands, TheDesktopsCalculatorIsStarted)
 
 TEST_F(SmallCommands, LinksOpenTheirSettingAndNothingWithoutOne)
 {
-    // A text browser has a slot that takes an address, so it can stand in for the desktop's.
-    struct Browser : QTextBrowser {
-        void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened << url.toString(); }
-        QStringList opened;
-    } browser;
-    QDesktopServices::setUrlHandler("https", &browser, "setSource");
+    const StandIn browser(ProgramYolu() + "araçlar/", "xdg-open");
+    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(ProgramYolu() + "araçlar:") + qgetenv("PATH"));
     user.click(&frmMain, "barWeb");
     IniFile::settings()
         .set("Addresses", "Support", "https://destek.example")
@@ -98,9 +154,39 @@ TEST_F(SmallCommands, LinksOpenTheirSettingAndNothingWithoutOne)
     user.click(&frmMain, "barWeb");
     user.click(&frmMain, "barEgitimVideo");
     clickHidden("barWebLink");
-    QDesktopServices::unsetUrlHandler("https");
-    EXPECT_THAT(browser.opened,
-                testing::ElementsAre("https://destek.example", "https://video.example", "https://destek.example"));
+    user.waitUntil([&] { return browser.starts().size() >= 3; });
+    QStringList opened;
+    for (const QString& start : browser.starts())
+        opened << StandIn::arguments(start);
+    EXPECT_THAT(opened, ElementsAre("https://destek.example", "https://video.example", "https://destek.example"));
+}
+
+TEST_F(SmallCommands, AProgramStartedFromThisOneHoldsNoneOfItsFiles)
+{
+    // The engine's lock files and the books would otherwise stay open, and locked, for as long as the program runs.
+    const QString tools = ProgramYolu() + "araçlar/";
+    const StandIn calculator(tools, "gnome-calculator"), browser(tools, "xdg-open");
+    IniFile::settings().set("Addresses", "Support", "https://destek.example").save();
+    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(tools) + ':' + qgetenv("PATH"));
+    const auto startBoth = [&] {
+        user.click(&frmMain, "barHesapMakinesi");
+        user.click(&frmMain, "barWeb");
+    };
+    startBoth();
+    // A new attachment opens the engine's lock files anew.
+    const ConnectionSettings books = dm.db.settings();
+    dm.db.close();
+    dm.db.open(books);
+    startBoth();
+
+    for (const StandIn* program : {&calculator, &browser}) {
+        ASSERT_TRUE(user.waitUntil([&] { return program->starts().size() == 2; }));
+        for (const QString& start : program->starts()) {
+            SCOPED_TRACE(start.toStdString());
+            EXPECT_THAT(filesBeyondTheStandardOnes(StandIn::pid(start)), IsEmpty());
+        }
+    }
 }
 
 TEST_F(SmallCommands, TheHiddenPictureCommandsKeepOnlyWhatIsAPicture)

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
 namespace {
 
 const QString onlyWebAddresses = "Web Adresim: yalnızca http:// veya https:// ile başlayan web adresleri açılabilir.";
@@ -56,6 +60,55 @@ TEST_F(WebPages, TheOwnAddressIsSavedAndUsedByTheNextLoad)
     frmMain.findTab<TfrmIntSayfalar>()->close();
     user.click(&frmMain, "barIntSayfalar");
     EXPECT_EQ(titleOnceItIs("WebKendiSitem", "Vitrin"), "Vitrin");
+}
+
+/// Every process started from this one, and from those, in turn.
+std::vector<int> descendants()
+{
+    std::multimap<int, int> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        QFile stat(QString::fromStdString(entry.path().string() + "/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The command between brackets may hold blanks.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.emplace(fields[1].toInt(), line.left(line.indexOf(' ')).toInt());
+    }
+    std::vector<int> found{getpid()};
+    for (size_t at = 0; at < found.size(); ++at) {
+        const auto [first, last] = children.equal_range(found[at]);
+        for (auto child = first; child != last; ++child)
+            found.push_back(child->second);
+    }
+    found.erase(found.begin());
+    return found;
+}
+
+TEST_F(WebPages, ItsProcessesHoldNeitherTheBooksNorTheEnginesLocks)
+{
+    // The browser's processes are started by its own launcher, after the login; it hands on only what it names.
+    WebServer site;
+    site.answer(page("<title>Vitrin</title>"));
+    user.fill(&frmMain, "txtWebAdresim", site.url());
+    clickTab(0);
+    EXPECT_EQ(titleOnceItIs("WebKendiSitem", "Vitrin"), "Vitrin");
+    const std::vector<int> processes = descendants();
+    EXPECT_FALSE(processes.empty());
+    const QString books = QDir(dataFolder()).canonicalPath() + u'/';
+    const QString locks = QDir(qEnvironmentVariable("FIREBIRD_LOCK")).canonicalPath() + u'/';
+    QStringList held;
+    for (const int pid : processes) {
+        std::error_code gone;
+        for (std::filesystem::directory_iterator file("/proc/" + std::to_string(pid) + "/fd", gone), end;
+             !gone && file != end; file.increment(gone)) {
+            const QString path = QString::fromStdString(std::filesystem::read_symlink(file->path(), gone).string());
+            if (path.startsWith(books) || path.startsWith(locks))
+                held << QString::number(pid) + ": " + path;
+        }
+    }
+    EXPECT_THAT(held, testing::IsEmpty());
 }
 
 TEST_F(WebPages, TheOwnAddressOpensNothingButAWebPage)

@@ -2,6 +2,7 @@
 
 #include "data/RunningCodes.h"
 #include "data/Seed.h"
+#include "platform/Machine.h"
 #include "platform/ProgramFolder.h"
 #include "support/Paths.h"
 
@@ -107,6 +108,8 @@ OtherProgram::OtherProgram(const QString& file)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("FIREBIRD_LOCK", locks_.path());
     isql_.setProcessEnvironment(environment);
+    // Another program's engine, not one that shares this one's open books.
+    passNoFiles(isql_);
     isql_.start("isql-fb", {"-quiet", "-user", "SYSDBA", file});
     isql_.write("SELECT 'TUTUYOR' FROM RDB$DATABASE;\n");
     QByteArray said;

@@ -1,6 +1,7 @@
 #include "shell/backup/Backup.h"
 
 #include "data/uDm.h"
+#include "platform/Machine.h"
 #include "platform/Zip.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void runNbackup(const ConnectionSettings& login, const QStringList& arguments, c
     QProcess tool;
     tool.setProcessEnvironment(environment);
     // Whatever the tool writes is the owner's alone from its first byte.
-    tool.setChildProcessModifier([] { umask(S_IRWXG | S_IRWXO); });
+    passNoFiles(tool, [] { umask(S_IRWXG | S_IRWXO); });
     tool.setProcessChannelMode(QProcess::MergedChannels);
     const QString bundled = bundledFirebirdFolder() + "nbackup";
     tool.start(QFile::exists(bundled) ? bundled : "nbackup", arguments, QIODevice::ReadOnly);
