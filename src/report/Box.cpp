@@ -72,14 +72,16 @@ void Box::keepToScreen()
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
-    // The text keeps the width at which Qt wrapped it, beside the bar that scrolls it, where the screen has room.
+    // The text keeps the width at which Qt wrapped it, beside the bar that scrolls it, where the screen has room; what
+    // the box holds beside its text keeps its size.
     const int bar = scroller_->verticalScrollBar()->sizeHint().width();
-    const QSize size(std::min(width() + bar, room.width()), 0);
-    const int textWidth = label->width() + size.width() - width() - bar;
+    const int boxWidth = std::min(width() + bar, room.width());
+    const int textWidth = label->width() + boxWidth - width() - bar;
     const int textHeight = label->hasHeightForWidth() ? label->heightForWidth(textWidth) : label->height();
-    const QSize fitted(size.width(), std::min(height() - label->height() + textHeight, room.height()));
+    const int besideText = height() - label->height();
+    const QSize fitted(boxWidth, std::min(besideText + textHeight, room.height()));
     // As a minimum, so that Qt, should it size the box again, comes to the same size.
-    const QSize textArea(textWidth + bar, label->height() - (height() - fitted.height()));
+    const QSize textArea(textWidth + bar, fitted.height() - besideText);
 
     int row = 0;
     int column = 0;
