@@ -30,12 +30,15 @@ struct Shown {
     int afterPageDown = 0;
 };
 
-/// Asks with a box owned by a window on `screen`, looks at the box and answers it with `key` where it has the focus.
+/// Asks with a box owned by a window on `screen`, or by none on the first screen where that is null, looks at the box
+/// and answers it with `key` where it has the focus.
 std::pair<bool, Shown> askOn(QScreen* screen, const QString& text, Sign sign, Qt::Key key)
 {
     QWidget owner;
-    owner.setGeometry(screen->availableGeometry().adjusted(100, 130, -100, -100));
-    owner.show();
+    if (screen) {
+        owner.setGeometry(screen->availableGeometry().adjusted(100, 130, -100, -100));
+        owner.show();
+    }
     Shown shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -44,7 +47,8 @@ std::pair<bool, Shown> askOn(QScreen* screen, const QString& text, Sign sign, Qt
         box->activateWindow();
         shown.outOfSight = outOfSight(box);
         shown.text = box->text();
-        shown.onItsOwnersScreen = QGuiApplication::screenAt(box->frameGeometry().center()) == screen;
+        shown.onItsOwnersScreen = QGuiApplication::screenAt(box->frameGeometry().center()) ==
+                                  (screen ? screen : QGuiApplication::primaryScreen());
         shown.selectable =
             box->findChild<QLabel*>("qt_msgbox_label")->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
         QWidget* focused = box->focusWidget() ? box->focusWidget() : box;
@@ -55,7 +59,7 @@ std::pair<bool, Shown> askOn(QScreen* screen, const QString& text, Sign sign, Qt
         }
         QTest::keyClick(focused, key);
     });
-    return {ask(&owner, text, "Onay", sign), shown};
+    return {ask(screen ? &owner : nullptr, text, "Onay", sign), shown};
 }
 
 TEST(Messages, EveryBoxIsWholeOnTheScreenAndALongTextScrollsWithinIt)
@@ -76,10 +80,12 @@ TEST(Messages, EveryBoxIsWholeOnTheScreenAndALongTextScrollsWithinIt)
         {{1366, 768}, 1, Sign::Question, Qt::Key_Return, true},
         {{1366, 768}, 200, Sign::Question, Qt::Key_Return, true},
         {{1366, 768}, 200, Sign::Question, Qt::Key_Escape, false},
+        {{}, 200, Sign::Warning, Qt::Key_Return, true},
     };
     for (const auto& each : cases) {
         const QString text = linesOf(each.lines);
-        const auto [answer, shown] = askOn(screenOfSize(each.screen), text, each.sign, each.key);
+        const auto [answer, shown] =
+            askOn(each.screen.isEmpty() ? nullptr : screenOfSize(each.screen), text, each.sign, each.key);
         const std::string where = QString("%1 lines at %2, key %3")
                                       .arg(each.lines)
                                       .arg(each.screen.width())
