@@ -1,5 +1,7 @@
 #include "report/ToolWindow.h"
 
+#include "report/Box.h"
+
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -91,17 +93,9 @@ bool ToolWindow::showingErrors(const std::function<void()>& command)
         command();
         return true;
     } catch (const std::exception& error) {
-        showBox(QMessageBox::Critical, "HATA", error.what(), QMessageBox::Ok);
+        showBox(this, QMessageBox::Critical, "HATA", error.what());
         return false;
     }
-}
-
-int ToolWindow::showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                        QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, caption, text, buttons, this);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
 }
 
 } // namespace report

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include <functional>
 
@@ -29,8 +28,6 @@ protected:
     void wrapHere();
     /// False when `command` has thrown.
     bool showingErrors(const std::function<void()>& command);
-    int showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                QMessageBox::StandardButtons buttons);
 
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,48 +1,27 @@
 #include "ui/Messages.h"
 
 #include "data/Refusal.h"
+#include "report/Box.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-int showBox(QWidget* owner, QMessageBox::Icon icon, QString text, const QString& caption,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
-{
-    text.replace("\r\n", "\n").replace(u'\r', u'\n');
-    // On the heap, because the owner may be destroyed while the box waits.
-    const QPointer box = new QMessageBox(icon, caption, text, buttons, owner ? owner->window() : nullptr);
-    box->setTextFormat(Qt::PlainText);
-    // Without a picture the text would touch the frame.
-    if (icon == QMessageBox::NoIcon)
-        box->setContentsMargins(16, 12, 16, 4);
-    if (buttons & QMessageBox::Yes)
-        box->setDefaultButton(QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box;
-    return answer;
-}
-
-} // namespace
-
 void warn(QWidget* owner, const QString& text, const QString& caption)
 {
-    showBox(owner, QMessageBox::Warning, text, caption);
+    report::showBox(owner, QMessageBox::Warning, caption, text);
 }
 
 void inform(QWidget* owner, const QString& text, const QString& caption)
 {
-    showBox(owner, QMessageBox::Information, text, caption);
+    report::showBox(owner, QMessageBox::Information, caption, text);
 }
 
 void showError(QWidget* owner, const QString& text, const QString& caption)
 {
-    showBox(owner, QMessageBox::Critical, text, caption);
+    report::showBox(owner, QMessageBox::Critical, caption, text);
 }
 
 bool ask(QWidget* owner, const QString& text, const QString& caption, Sign sign)
@@ -50,7 +29,7 @@ bool ask(QWidget* owner, const QString& text, const QString& caption, Sign sign)
     const QMessageBox::Icon icon = sign == Sign::Question  ? QMessageBox::Question
                                    : sign == Sign::Warning ? QMessageBox::Warning
                                                            : QMessageBox::NoIcon;
-    return showBox(owner, icon, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return report::showBox(owner, icon, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool guarded(QWidget* widget, const std::function<void()>& command)

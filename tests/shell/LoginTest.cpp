@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -276,6 +277,33 @@ TEST_F(Login, OlderBooksShowTheirUpgradeAndThenOnceWhatWasLeftToDecide)
     dm.db.close();
     start();
     EXPECT_EQ(user.messages(), QStringList());
+    EXPECT_EQ(focusedName(), "txtSifre");
+}
+
+TEST_F(Login, TheListOfWhatWasLeftToDecideIsWholeOnTheSmallScreen)
+{
+    restoreBooks("older-books.fbk.xz");
+    remember("", "TEST", 1);
+    QScreen* small = screenOfSize({1024, 768});
+    QStringList outOfSightThere;
+    QScreen* boxScreen = nullptr;
+    EventWatch watch([&](QObject* object, QEvent* event) {
+        if (event->type() != QEvent::Show)
+            return;
+        if (auto* login = qobject_cast<TfrmGiris*>(object))
+            login->move(small->availableGeometry().center() - login->rect().center());
+        // Looked at once it has its size and place, before it is answered.
+        if (auto* box = qobject_cast<QMessageBox*>(object)) {
+            QTimer::singleShot(0, box, [&, box] {
+                boxScreen = QGuiApplication::screenAt(box->frameGeometry().center());
+                outOfSightThere = outOfSight(box);
+            });
+        }
+    });
+    start();
+    EXPECT_THAT(user.message().toStdString(), StartsWith("Veritabanı yükseltildi. Aşağıdaki 16 fişin "));
+    EXPECT_EQ(boxScreen, small);
+    EXPECT_THAT(outOfSightThere, testing::IsEmpty());
     EXPECT_EQ(focusedName(), "txtSifre");
 }
 

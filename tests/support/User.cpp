@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,7 @@ bool User::eventFilter(QObject* watched, QEvent* event)
                 answers_.pop_front();
         }
         QTimer::singleShot(0, answer, [box, answer, number = ++boxes_] {
+            EXPECT_THAT(outOfSight(box), testing::IsEmpty()) << box->text().section(u'\n', 0, 0).toStdString();
             if (const QString folder = qEnvironmentVariable("ZIRKANO_SCREENSHOTS"); !folder.isEmpty())
                 box->grab().save(QString("%1/box-%2-%3.png")
                                      .arg(folder, testing::UnitTest::GetInstance()->current_test_info()->name())
@@ -141,6 +143,37 @@ void User::screenshot(QWidget* window, const QString& name)
     settle();
     if (const QString folder = qEnvironmentVariable("ZIRKANO_SCREENSHOTS"); !folder.isEmpty())
         window->window()->grab().save(folder + u'/' + name + ".png");
+}
+
+QScreen* screenOfSize(QSize size)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->size() == size)
+            return screen;
+    }
+    throw Error(QString("No screen of %1 × %2").arg(size.width()).arg(size.height()));
+}
+
+QStringList outOfSight(const QMessageBox* box)
+{
+    QStringList hidden;
+    const QRect frame = box->frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen || !screen->availableGeometry().contains(frame))
+        hidden
+            << QString("the box at %1,%2 %3×%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    QList<const QWidget*> parts;
+    for (const QAbstractButton* button : box->buttons())
+        parts << button;
+    if (box->icon() != QMessageBox::NoIcon)
+        parts << box->findChild<QLabel*>("qt_msgboxex_icon_label");
+    for (const QWidget* part : parts) {
+        if (!part || !part->isVisible() || !box->rect().contains(QRect(part->mapTo(box, QPoint()), part->size())))
+            hidden << (!part                          ? QString("the picture")
+                       : part->objectName().isEmpty() ? part->property("text").toString()
+                                                      : part->objectName());
+    }
+    return hidden;
 }
 
 QString focusedName()

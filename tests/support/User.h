@@ -10,7 +10,7 @@
 #include <deque>
 
 /// Somebody at the keyboard: types into whatever has the focus, reads the message boxes and answers them.
-/// A box that the test never looks at fails the test.
+/// A box that the test never looks at fails the test, and so does a box that is not whole on its screen.
 class User : public QObject {
 public:
     User();
@@ -84,6 +84,12 @@ T* shown()
         return form;
     throw Error(QString("Not on the screen: ") + T::staticMetaObject.className());
 }
+
+/// The test screen of this size.
+QScreen* screenOfSize(QSize size);
+/// What of a message box is not in sight: the box itself where its frame leaves the screen that it is on, a button or
+/// its picture where it is hidden or cut off by the box's edge.
+QStringList outOfSight(const QMessageBox* box);
 
 /// The name of the control that has the focus.
 QString focusedName();

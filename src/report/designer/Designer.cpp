@@ -1,5 +1,6 @@
 #include "report/designer/Designer.h"
 
+#include "report/Box.h"
 #include "report/LayoutFile.h"
 #include "report/Preview.h"
 #include "report/designer/Canvas.h"
@@ -210,7 +211,7 @@ void Designer::barSilClick()
 {
     const Draft& draft = design_.draft();
     if (draft.items.empty() && !draft.selectedBand()->items.empty() &&
-        showBox(QMessageBox::Question, "Onay", "Bant, içindeki nesnelerle birlikte silinsin mi?",
+        showBox(this, QMessageBox::Question, "Onay", "Bant, içindeki nesnelerle birlikte silinsin mi?",
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     design_.edit(&Draft::removeSelection);
@@ -272,7 +273,7 @@ void Designer::closeEvent(QCloseEvent* event)
 {
     if (!design_.isModified())
         return;
-    const int answer = showBox(QMessageBox::Question, "Onay", "Tasarımdaki değişiklikler kaydedilsin mi?",
+    const int answer = showBox(this, QMessageBox::Question, "Onay", "Tasarımdaki değişiklikler kaydedilsin mi?",
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     event->setAccepted(answer == QMessageBox::No || (answer == QMessageBox::Yes && showingErrors([this] { save(); })));
 }
