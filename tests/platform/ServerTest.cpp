@@ -600,6 +600,36 @@ bool scriptLockFree()
     return runs({"flock", "--nonblock", scriptLock(), "true"});
 }
 
+TEST_F(ServerStart, NoProgramThatAStartRunsHoldsItsLock)
+{
+    dm.db.close();
+    // Each program found first in this folder notes whether it holds the lock file open, and runs the real one.
+    const QString folder = ProgramYolu() + "gozcu/", notes = folder + "notlar";
+    QDir().mkpath(folder);
+    QFile watcher(folder + "gozcu");
+    watcher.open(QIODevice::WriteOnly);
+    watcher.write("#!/bin/sh\n"
+                  "name=$(basename \"$0\")\n"
+                  "echo \"$name $(ls -l /proc/$$/fd | grep -c start-stop.lock)\" >>\"$NOTES\"\n"
+                  "PATH=${PATH#*:} exec \"$name\" \"$@\"\n");
+    watcher.close();
+    watcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QStringList programs{"setsid", "setpriv", "isql-fb", "cc"};
+    for (const QString& program : programs)
+        ASSERT_TRUE(QFile::link(folder + "gozcu", folder + program));
+    // So that the library of the server's log is built again.
+    QFile::remove(ProgramYolu() + "server/server-log.so");
+
+    const ServerScript run = runServerScript(
+        onPort(serverPort()), {"env", "NOTES=" + notes, "PATH=" + folder + ":" + qEnvironmentVariable("PATH")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString noted = QString::fromUtf8(contentOf(notes));
+    for (const QString& program : programs)
+        EXPECT_THAT(noted.toStdString(), HasSubstr((program + " 0\n").toStdString()));
+    EXPECT_THAT(noted.toStdString(), Not(testing::ContainsRegex(" [1-9]")));
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
 // Two starts, or a start and a stop, that meet leave what one after the other would have left: the last start's
 // server, the only one, named by the pid file and open to a login, or no server after a stop that came last.
 TEST_F(ServerStart, StartsAndStopsThatMeetRunOneAfterTheOther)
