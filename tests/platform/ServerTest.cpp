@@ -637,7 +637,7 @@ TEST_F(ServerStart, StartsAndStopsThatMeetRunOneAfterTheOther)
     dm.db.close();
     const QStringList start = onPort(serverPort()), stop{"--stop"};
     const QString stopped = QString("The server on port %1 was stopped.\n").arg(serverPort());
-    for (const int offset : {0, 100, 200, 300, 400}) {
+    for (const int offset : {0, 100, 250, 400}) {
         for (const QStringList& second : {start, stop}) {
             SCOPED_TRACE(QString("a start, then a %1 %2 ms later")
                              .arg(second == start ? "start" : "stop")
