@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -21,6 +22,10 @@
 #include <cstring>
 #include <future>
 #include <iostream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -564,6 +569,7 @@ struct ServerStart : ProgramFolderTest {
 
 TEST_F(ServerStart, ARefusedStartLeavesTheRunningServerAsItWas)
 {
+    const QString usage = "Usage: ./server.sh [--port N] [--bind ADDRESS] | --stop";
     const int pid = serverPid();
     const QString settings = ProgramYolu() + "settings.ini";
     const QByteArray before = contentOf(settings);
@@ -580,6 +586,9 @@ TEST_F(ServerStart, ARefusedStartLeavesTheRunningServerAsItWas)
         {"a name for the address", "", {"--port", "%1", "--bind", "localhost"}, "--bind takes an address"},
         // The system would give the server a port of its choice, which no station knows.
         {"port 0", "", {"--port", "0", "--bind", "127.0.0.1"}, "Not a port number: 0"},
+        {"--port without its number", "", {"--bind", "127.0.0.1", "--port"}, usage},
+        {"--bind without its address", "", {"--port", "%1", "--bind"}, usage},
+        {"--bind with an empty address", "", {"--port", "%1", "--bind", ""}, usage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -648,6 +657,176 @@ TEST_F(ServerStart, AStartWhosePortIsTakenMeanwhileEndsWhatItStarted)
         return;
     }
     ADD_FAILURE() << "The new server took its port first at every try.";
+}
+
+/// The processes of Firebird that serve this test's program folder, as the script starts them.
+QList<int> serversOfTheFolder()
+{
+    const QByteArray server = "FIREBIRD=" + QFile::encodeName(QFileInfo(ProgramYolu() + "server").canonicalFilePath());
+    QList<int> found;
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const int pid = name.toInt();
+        if (pid > 0 && contentOf(QString("/proc/%1/comm").arg(pid)) == "firebird\n" && alive(pid) &&
+            contentOf(QString("/proc/%1/environ").arg(pid)).split('\0').contains(server))
+            found << pid;
+    }
+    return found;
+}
+
+/// The file whose lock the starts and stops of one program folder take in turn.
+QString scriptLock()
+{
+    return ProgramYolu() + "server/start-stop.lock";
+}
+
+/// Whether a start or a stop could take its turn now: no process holds the lock, the servers above all.
+bool scriptLockFree()
+{
+    return runs({"flock", "--nonblock", scriptLock(), "true"});
+}
+
+TEST_F(ServerStart, NoProgramThatAStartRunsHoldsItsLock)
+{
+    dm.db.close();
+    // Each program found first in this folder notes whether it holds the lock file open, and runs the real one.
+    const QString folder = ProgramYolu() + "gozcu/", notes = folder + "notlar";
+    QDir().mkpath(folder);
+    QFile watcher(folder + "gozcu");
+    watcher.open(QIODevice::WriteOnly);
+    watcher.write("#!/bin/sh\n"
+                  "name=$(basename \"$0\")\n"
+                  "echo \"$name $(ls -l /proc/$$/fd | grep -c start-stop.lock)\" >>\"$NOTES\"\n"
+                  "PATH=${PATH#*:} exec \"$name\" \"$@\"\n");
+    watcher.close();
+    watcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QStringList programs{"setsid", "setpriv", "isql-fb", "cc"};
+    for (const QString& program : programs)
+        ASSERT_TRUE(QFile::link(folder + "gozcu", folder + program));
+    // So that the library of the server's log is built again.
+    QFile::remove(ProgramYolu() + "server/server-log.so");
+
+    const ServerScript run = runServerScript(
+        onPort(serverPort()), {"env", "NOTES=" + notes, "PATH=" + folder + ":" + qEnvironmentVariable("PATH")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString noted = QString::fromUtf8(contentOf(notes));
+    for (const QString& program : programs)
+        EXPECT_THAT(noted.toStdString(), HasSubstr((program + " 0\n").toStdString()));
+    EXPECT_THAT(noted.toStdString(), Not(testing::ContainsRegex(" [1-9]")));
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
+// Two starts, or a start and a stop, that meet leave what one after the other would have left: the last start's
+// server, the only one, named by the pid file and open to a login, or no server after a stop that came last.
+TEST_F(ServerStart, StartsAndStopsThatMeetRunOneAfterTheOther)
+{
+    dm.db.close();
+    const QStringList start = onPort(serverPort()), stop{"--stop"};
+    const QString stopped = QString("The server on port %1 was stopped.\n").arg(serverPort());
+    for (const int offset : {0, 100, 250, 400}) {
+        for (const QStringList& second : {start, stop}) {
+            SCOPED_TRACE(QString("a start, then a %1 %2 ms later")
+                             .arg(second == start ? "start" : "stop")
+                             .arg(offset)
+                             .toStdString());
+            QProcess scripts[2];
+            startServerScript(scripts[0], start);
+            QThread::msleep(offset);
+            startServerScript(scripts[1], second);
+            const ServerScript first = finish(scripts[0]), last = finish(scripts[1]);
+            for (const ServerScript& run : {first, last}) {
+                EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
+                for (const char* raw : {"Database already opened", "cannot stat", "No such file", "Permission denied"})
+                    EXPECT_THAT((run.output + run.errors).toStdString(), Not(HasSubstr(raw)));
+            }
+            // After a stop the server is gone, unless the stop took its turn first.
+            const QList<int> servers = serversOfTheFolder();
+            if (second == stop && servers.isEmpty())
+                continue;
+            EXPECT_EQ(servers, QList<int>{serverPid()});
+            EXPECT_TRUE(scriptLockFree());
+            EXPECT_TRUE(aNewLoginWorks());
+            dm.db.close();
+        }
+    }
+    if (serversOfTheFolder().isEmpty())
+        startServer();
+    const int pid = serverPid();
+    const ServerScript run = runServerScript(stop);
+    EXPECT_EQ(run.output.toStdString(), stopped.toStdString());
+    EXPECT_FALSE(alive(pid));
+    EXPECT_TRUE(serversOfTheFolder().isEmpty());
+}
+
+TEST_F(ServerStart, AStartWaitsForTheStartOrStopUnderWayAndWritesNothingMeanwhile)
+{
+    dm.db.close();
+    const int pid = serverPid();
+    const QStringList written{"settings.ini", "server/pid", "server/firebird.conf", "server/security.fdb"};
+    QList<QByteArray> before;
+    for (const QString& file : written)
+        before << contentOf(ProgramYolu() + file);
+    // Held as a start or a stop under way holds it.
+    const int held = open(QFile::encodeName(scriptLock()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    QProcess script;
+    startServerScript(script, onPort(serverPort()));
+    QByteArray said;
+    while (!said.contains("waits") && script.waitForReadyRead(30'000))
+        said += script.readAllStandardOutput();
+    EXPECT_THAT(said.toStdString(), HasSubstr("Another start or stop of the server on"));
+    EXPECT_FALSE(script.waitForFinished(1000));
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_EQ(contentOf(ProgramYolu() + written[i]), before[i]) << written[i].toStdString();
+    EXPECT_TRUE(alive(pid));
+
+    close(held);
+    const ServerScript run = finish(script);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(alive(pid));
+    EXPECT_EQ(serversOfTheFolder(), QList<int>{serverPid()});
+    EXPECT_TRUE(aNewLoginWorks());
+}
+
+// Broken off while it waits for its server to listen, which a stop signal holds back, a start ends that server and
+// says so.
+TEST_F(ServerStart, AStartBrokenOffEndsItsServerAndSaysSo)
+{
+    dm.db.close();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_LT(attempt, 5) << "The server listened before it could be held back, at every try.";
+            if (serversOfTheFolder().isEmpty())
+                startServer();
+            const int old = serverPid();
+            QProcess script;
+            startServerScript(script, onPort(serverPort()));
+            int started = old;
+            QElapsedTimer clock;
+            clock.start();
+            while ((started == old || started <= 0) && script.state() != QProcess::NotRunning &&
+                   clock.elapsed() < 120'000) {
+                script.waitForFinished(1);
+                started = serverPid();
+            }
+            ASSERT_NE(started, old) << finish(script).errors.toStdString();
+            kill(started, SIGSTOP);
+            kill(static_cast<pid_t>(script.processId()), signal);
+            const ServerScript run = finish(script);
+            if (run.exitCode == 0) {
+                // It listened before the stop signal reached it.
+                kill(started, SIGCONT);
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_THAT(run.errors.toStdString(),
+                        HasSubstr("The start was broken off, so it ended the server it had started"));
+            EXPECT_FALSE(alive(started));
+            EXPECT_TRUE(serversOfTheFolder().isEmpty());
+            break;
+        }
+    }
 }
 
 using RogueServer = ProgramFolderTest;
