@@ -157,7 +157,9 @@ private:
     void applyColumnVisibility();
     void applyTypedFilters();
     void applyFilter(GridFilter filter);
+    /// Once the column's texts are known.
     void showColumnFilter(int column, QPoint place);
+    void popUpColumnFilter(int column, QPoint place, const QStringList& texts);
     void showColumnChooser(QPoint place);
     bool handleKey(QKeyEvent* event);
     bool isEditable(int row, int column) const;

@@ -168,14 +168,23 @@ void Grid::clearSorting()
 void Grid::showColumnFilter(int column, QPoint place)
 {
     constexpr int mostChoices = 200;
+    model_->gatherTexts(column, mostChoices, [this, column, place](const QStringList& texts) {
+        // The rows may take a while to look through, and the user may have gone elsewhere meanwhile.
+        if (isVisible())
+            popUpColumnFilter(column, place, texts);
+    });
+}
+
+void Grid::popUpColumnFilter(int column, QPoint place, const QStringList& texts)
+{
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setStyleSheet("QMenu { menu-scrollable: 1; }");
-    const auto choose = [this, column](const QSet<QString>& texts) {
+    const auto choose = [this, column](const QSet<QString>& picked) {
         GridFilter filter = model_->filter();
         filter.oneOf.erase(column);
-        if (!texts.isEmpty())
-            filter.oneOf[column] = texts;
+        if (!picked.isEmpty())
+            filter.oneOf[column] = picked;
         run([&] { applyFilter(filter); });
     };
     menu->addAction("(Tümü)", this, [choose] { choose({}); });
@@ -183,7 +192,7 @@ void Grid::showColumnFilter(int column, QPoint place)
 
     const auto& filters = model_->filter().oneOf;
     const QSet<QString> chosen = filters.contains(column) ? filters.at(column) : QSet<QString>();
-    for (const QString& text : model_->distinctTexts(column, mostChoices)) {
+    for (const QString& text : texts) {
         QAction* item = menu->addAction(text.isEmpty() ? "(Boş)" : QString(text).replace("&", "&&"));
         item->setCheckable(true);
         item->setChecked(chosen.contains(text));

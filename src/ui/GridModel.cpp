@@ -5,8 +5,6 @@
 
 #include <QFont>
 
-#include <unordered_set>
-
 namespace {
 
 /// Few, because the server may pass over many rows for each one that it delivers.
@@ -47,6 +45,8 @@ void GridModel::setColumns(std::vector<Column> columns)
 {
     beginResetModel();
     columns_ = std::move(columns);
+    forgetTexts();
+    gathering_.reset();
     choices_.assign(columns_.size(), {});
     totals_.assign(columns_.size(), 0);
     bound_.assign(columns_.size(), -1);
@@ -70,6 +70,7 @@ void GridModel::setColumnHidden(int column, bool hidden)
 void GridModel::load(const Query& query, bool keepOnFailure)
 {
     const bool wasBusy = isBusy();
+    forgetTexts();
     cursor_.reset();
     idle_.stop();
     query_ = Query(query);
@@ -113,6 +114,7 @@ void GridModel::openWithFirstRows(RowSet& rows)
 void GridModel::setRows(RowSet rows)
 {
     choices_ = readChoices(columns_);
+    forgetTexts();
     cursor_.reset();
     query_.reset();
     rows_ = std::move(rows);
@@ -132,6 +134,7 @@ void GridModel::bind()
 
 void GridModel::setRecord(int row, const Record& record)
 {
+    forgetTexts();
     addToTotals(sourceRow(row), -1);
     rows_.set(sourceRow(row), record);
     addToTotals(sourceRow(row), +1);
@@ -140,6 +143,7 @@ void GridModel::setRecord(int row, const Record& record)
 
 void GridModel::appendRecord(const Record& record)
 {
+    forgetTexts();
     const bool bringsColumns = rows_.columns().empty();
     if (bringsColumns)
         choices_ = readChoices(columns_);
@@ -151,6 +155,7 @@ void GridModel::appendRecord(const Record& record)
 
 void GridModel::removeRecord(int row)
 {
+    forgetTexts();
     rows_.remove(sourceRow(row));
     restart();
 }
@@ -226,6 +231,10 @@ void GridModel::work(int milliseconds)
     const auto hasTime = [&](int steps) { return steps < leastSteps || clock.elapsed() < milliseconds; };
 
     idle_.stop();
+    // The user is waiting for them.
+    bool gathered = false;
+    for (int steps = 0; gathering_ && !gathered && hasTime(steps); ++steps)
+        gathered = !gatherSome();
     bool more = true;
     try {
         for (int steps = 0; more && hasTime(steps); ++steps)
@@ -254,10 +263,16 @@ void GridModel::work(int milliseconds)
     }
 
     // A new window needs several turns of the event loop until it is painted, and a slice in each would hold it up.
-    if (more || needsSort_)
+    if (more || needsSort_ || (gathering_ && !gathered))
         idle_.start(firstNewRow == 0 && rowCount() > 0 ? millisecondsToPaint : 0);
     if (!isBusy() || firstNewRow == 0 || firstNewRow < rowCount())
         emit progressed(firstNewRow);
+    if (gathered) {
+        const Gathering asked = *std::exchange(gathering_, std::nullopt);
+        QStringList texts = texts_.at(asked.column).shown.values();
+        std::sort(texts.begin(), texts.end(), collator_);
+        asked.done(texts);
+    }
 }
 
 void GridModel::showAccepted()
@@ -406,25 +421,38 @@ QString GridModel::cellText(int source, int column) const
     }
 }
 
-QStringList GridModel::distinctTexts(int column, int limit) const
+void GridModel::gatherTexts(int column, int limit, std::function<void(const QStringList& texts)> done)
 {
+    gathering_ = Gathering{column, limit, std::move(done)};
+    work(0);
+}
+
+/// False once the texts of the column asked for are all known, or as many as were asked for.
+bool GridModel::gatherSome()
+{
+    const int column = gathering_->column;
     const int stored = bound_[column];
-    QSet<QStringView> seenTexts;
-    std::unordered_set<std::int64_t> seenFigures;
-    QSet<QString> texts;
-    for (int source = 0; stored >= 0 && source < rows_.size() && texts.size() < limit; ++source) {
-        const qsizetype seenBefore = seenTexts.size() + qsizetype(seenFigures.size());
-        const Value::Type type = rows_.type(source, stored);
-        if (type == Value::Type::Text || type == Value::Type::Null)
-            seenTexts.insert(rows_.text(source, stored));
-        else
-            seenFigures.insert(rows_.ordinal(source, stored));
-        if (seenTexts.size() + qsizetype(seenFigures.size()) > seenBefore)
-            texts.insert(cellText(source, column));
+    auto found = texts_.find(column);
+    if (found == texts_.end()) {
+        const StoredText byText{&rows_, stored};
+        found = texts_.emplace(column, Texts{.stored = decltype(Texts::stored)(0, byText, byText)}).first;
     }
-    QStringList sorted = texts.values();
-    std::sort(sorted.begin(), sorted.end(), collator_);
-    return sorted;
+    Texts& known = found->second;
+    const auto isComplete = [&] {
+        return stored < 0 || known.scanned == rows_.size() || known.shown.size() >= gathering_->limit;
+    };
+    for (const int end = std::min(rows_.size(), known.scanned + rowsPerStep); known.scanned < end && !isComplete();
+         ++known.scanned) {
+        const int source = known.scanned;
+        // Formatting is the slow part, so only a stored value not seen before is formatted.
+        const Value::Type type = rows_.type(source, stored);
+        const bool isNew = type == Value::Type::Text || type == Value::Type::Null
+                               ? known.stored.insert(source).second
+                               : known.figures.insert(rows_.ordinal(source, stored)).second;
+        if (isNew)
+            known.shown.insert(cellText(source, column));
+    }
+    return !isComplete();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const

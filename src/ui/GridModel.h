@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <map>
+#include <unordered_set>
 
 /// What narrows a grid's rows. The maps are keyed by column.
 struct GridFilter {
@@ -68,8 +69,10 @@ public:
     QString text(int row, int column) const { return cellText(sourceRow(row), column); }
     /// The sum of a summed column, the mean of an averaged one.
     Decimal total(int column) const;
-    /// The different texts of a column among all rows, sorted; at most `limit`.
-    QStringList distinctTexts(int column, int limit) const;
+    /// Gathers the different texts of a column among all rows, sorted and at most `limit`, and gives them to `done`:
+    /// at once when the rows are few or the texts known from before, otherwise in slices like the rest, as ten years
+    /// of rows take longer than a key may wait. A new request replaces the one still waiting.
+    void gatherTexts(int column, int limit, std::function<void(const QStringList& texts)> done);
     /// The IDs and texts that a look-up column offers.
     const std::map<int, QString>& choices(int column) const { return choices_.at(column); }
 
@@ -96,6 +99,28 @@ private:
         std::size_t right = 0;
     };
 
+    /// Hashes and compares rows by their stored text in one column.
+    struct StoredText {
+        const RowSet* rows;
+        int column;
+        std::size_t operator()(int row) const { return qHash(rows->text(row, column)); }
+        bool operator()(int a, int b) const { return rows->text(a, column) == rows->text(b, column); }
+    };
+    /// What is known of the different texts of a column, taken up where it stopped as further rows arrive.
+    struct Texts {
+        int scanned = 0;
+        /// The stored texts seen, each by the first row that holds it: no text is copied, and no view is kept while
+        /// arriving rows may move the texts.
+        std::unordered_set<int, StoredText, StoredText> stored;
+        std::unordered_set<std::int64_t> figures;
+        QSet<QString> shown;
+    };
+    struct Gathering {
+        int column;
+        int limit;
+        std::function<void(const QStringList&)> done;
+    };
+
     void openWithFirstRows(RowSet& rows);
     void bind();
     void restart();
@@ -107,6 +132,9 @@ private:
     void addToTotals(int source, int sign);
     bool precedes(int a, int b) const;
     bool mergeSome();
+    bool gatherSome();
+    /// Whenever the rows change other than by arriving.
+    void forgetTexts() { texts_.clear(); }
     bool showsStoredText(int source, int column) const;
     bool isAsideRow(int source) const;
     QString cellText(int source, int column) const;
@@ -138,6 +166,10 @@ private:
     bool needsSort_ = false;
     std::optional<Merge> merge_;
     QCollator collator_{QLocale(QLocale::Turkish)};
+
+    /// By column.
+    std::map<int, Texts> texts_;
+    std::optional<Gathering> gathering_;
 
     QTimer idle_;
 };

@@ -92,6 +92,63 @@ TEST_F(GridTest, FilterRowColumnFilterAndTurkishOrder)
     EXPECT_TRUE(header->isSectionHidden(2));
 }
 
+/// Ten years of rows take longer to look through than a key may wait, so a column filter gathers its texts in slices,
+/// as the filter itself does; each slice takes a few hundred rows at least, and these rows need many slices.
+TEST_F(GridTest, AColumnFilterGathersTheTextsOfEveryRowInSlices)
+{
+    constexpr int count = 20'000;
+    execute(QString("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < %1) DO BEGIN i = i + 1; "
+                    "INSERT INTO TBLAPIFIYAT (NAME, SYMBOL) SELECT 'SATIR ' || n, "
+                    "TRIM(IIF(n = %1, 'SON', ASCII_CHAR(65 + MOD(n, 3)))) "
+                    "FROM (SELECT GEN_ID(GEN_TBLAPIFIYAT_ID, 0) + 1 AS n FROM RDB$DATABASE); END END")
+                .arg(count));
+    grid.setColumns({col::text("Ad", "NAME"), col::brief("Simge", "SYMBOL")});
+    grid.load({"SELECT * FROM TBLAPIFIYAT ORDER BY ID"});
+    QHeaderView* header = grid.view()->horizontalHeader();
+    const auto dropDown = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, {header->length() - 8, 10});
+    };
+    // As a user's next click comes after the window has taken back the focus from the closed menu.
+    const auto close = [this](QMenu* menu) {
+        menu->close();
+        user.settle();
+    };
+    const auto choices = [&](QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text() + (action->isChecked() ? "*" : "");
+        close(menu);
+        return texts;
+    };
+
+    // Among the rows taken in so far, as the first ones are.
+    dropDown();
+    EXPECT_EQ(choices(shown<QMenu>()), QStringList({"(Tümü)", "", "A", "B", "C"}));
+
+    grid.finishLoading();
+    dropDown();
+    EXPECT_EQ(findShown<QMenu>(), nullptr);
+    EXPECT_TRUE(grid.isLoading());
+    ASSERT_TRUE(user.waitUntil([] { return findShown<QMenu>(); }));
+    QMenu* menu = shown<QMenu>();
+    ASSERT_EQ(menu->actions().last()->text(), "SON");
+    menu->actions().last()->trigger();
+    EXPECT_TRUE(grid.isLoading());
+    close(menu);
+    EXPECT_EQ(columnTexts(&grid, "NAME"), QStringList{"SATIR 20000"});
+
+    // Known from before, as long as the rows stay.
+    dropDown();
+    EXPECT_EQ(choices(shown<QMenu>()), QStringList({"(Tümü)", "", "A", "B", "C", "SON*"}));
+    Record last = grid.record(0);
+    last.set("SYMBOL", "YENİ");
+    grid.setRecord(0, last);
+    dropDown();
+    EXPECT_EQ(findShown<QMenu>(), nullptr);
+    ASSERT_TRUE(user.waitUntil([] { return findShown<QMenu>(); }));
+    EXPECT_EQ(choices(shown<QMenu>()), QStringList({"(Tümü)", "", "A", "B", "C", "YENİ"}));
+}
+
 TEST_F(GridTest, CellsAreEditedInPlaceAndARefusedValueIsNotTaken)
 {
     grid.setColumns({
