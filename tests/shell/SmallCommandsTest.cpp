@@ -73,12 +73,14 @@ protected:
     QStringList filesBeyondTheStandardOnes(int pid)
     {
         const std::string process = "/proc/" + std::to_string(pid);
-        const auto command = [&] {
-            QFile comm(QString::fromStdString(process + "/comm"));
-            comm.open(QIODevice::ReadOnly);
-            return comm.readAll().trimmed();
+        const auto read = [&](const char* name) {
+            QFile file(QString::fromStdString(process + name));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll().trimmed();
         };
-        EXPECT_TRUE(user.waitUntil([&] { return command() == "sleep"; }));
+        // The kernel names the process after the new program before it closes the files marked close-on-exec, and
+        // the loader then opens the libraries for a moment: only a program inside its sleep has its start behind it.
+        EXPECT_TRUE(user.waitUntil([&] { return read("/comm") == "sleep" && read("/wchan").endsWith("nanosleep"); }));
         QStringList files;
         for (const auto& file : std::filesystem::directory_iterator(process + "/fd")) {
             std::error_code gone;
