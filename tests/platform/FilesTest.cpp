@@ -2,10 +2,10 @@
 #include "platform/Machine.h"
 #include "platform/ProgramFolder.h"
 #include "support/Books.h"
+#include "support/Paths.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -58,8 +58,7 @@ TEST_F(Files, ListingIgnoresCaseAndEntersSubfolders)
 TEST_F(Files, ADetachedStartSaysWhetherTheProgramStarted)
 {
     const QString tools = ProgramYolu() + "araçlar/";
-    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
-    qputenv("PATH", QFile::encodeName(tools) + ':' + qgetenv("PATH"));
+    const ProgramsFirstFrom standIns(tools);
     const struct {
         const char* program;
         QByteArray script;

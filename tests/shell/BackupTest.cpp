@@ -299,10 +299,10 @@ TEST_F(Backup, AProgramStartedFromThisOneHoldsNoBook)
     // A calculator that stays open after the program has ended, as a shop's does; this one until the test has ended.
     const QString tools = ProgramYolu() + "araçlar/";
     writeFile(tools + "gnome-calculator", "#!/bin/sh\nwhile [ -e \"$0\" ]; do sleep 0.1; done\n");
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
-    user.click(&frmMain, "barHesapMakinesi");
-    qputenv("PATH", path);
+    {
+        const ProgramsFirstFrom standIns(tools);
+        user.click(&frmMain, "barHesapMakinesi");
+    }
 
     EXPECT_THAT(backUp(), ElementsAre(Begins("Zip Yedekleme Yapıldı"), Begins("Tam yedek alındı")));
     EXPECT_EQ(ended.count(), 1);

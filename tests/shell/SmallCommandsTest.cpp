@@ -6,13 +6,13 @@
 #include "platform/ProgramFolder.h"
 #include "shell/uHakkimizda.h"
 #include "support/GeneratedBook.h"
+#include "support/Paths.h"
 
 #include <QFileDialog>
 #include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
@@ -82,12 +82,9 @@ protected:
         // the loader then opens the libraries for a moment: only a program inside its sleep has its start behind it.
         EXPECT_TRUE(user.waitUntil([&] { return read("/comm") == "sleep" && read("/wchan").endsWith("nanosleep"); }));
         QStringList files;
-        for (const auto& file : std::filesystem::directory_iterator(process + "/fd")) {
-            std::error_code gone;
-            const std::string name = file.path().filename();
-            if (std::stoi(name) > 2)
-                files << QString::fromStdString(name + " → " +
-                                                std::filesystem::read_symlink(file.path(), gone).string());
+        for (const auto& [number, file] : openFiles(pid)) {
+            if (number > 2)
+                files << QString::number(number) + " → " + file;
         }
         return files;
     }
@@ -145,9 +142,9 @@ TEST_F(SmallCommands, TheDesktopsCalculatorIsStarted)
 
 TEST_F(SmallCommands, LinksOpenTheirSettingAndNothingWithoutOne)
 {
-    const StandIn browser(ProgramYolu() + "araçlar/", "xdg-open");
-    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
-    qputenv("PATH", QFile::encodeName(ProgramYolu() + "araçlar:") + qgetenv("PATH"));
+    const QString tools = ProgramYolu() + "araçlar/";
+    const StandIn browser(tools, "xdg-open");
+    const ProgramsFirstFrom standIns(tools);
     user.click(&frmMain, "barWeb");
     IniFile::settings()
         .set("Addresses", "Support", "https://destek.example")
@@ -169,8 +166,7 @@ TEST_F(SmallCommands, AProgramStartedFromThisOneHoldsNoneOfItsFiles)
     const QString tools = ProgramYolu() + "araçlar/";
     const StandIn calculator(tools, "gnome-calculator"), browser(tools, "xdg-open");
     IniFile::settings().set("Addresses", "Support", "https://destek.example").save();
-    const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
-    qputenv("PATH", QFile::encodeName(tools) + ':' + qgetenv("PATH"));
+    const ProgramsFirstFrom standIns(tools);
     const auto startBoth = [&] {
         user.click(&frmMain, "barHesapMakinesi");
         user.click(&frmMain, "barWeb");

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/web/uIntSayfalar.h"
+#include "support/Paths.h"
 #include "support/WebServer.h"
 
 #include <QTest>
@@ -100,10 +101,7 @@ TEST_F(WebPages, ItsProcessesHoldNeitherTheBooksNorTheEnginesLocks)
     const QString locks = QDir(qEnvironmentVariable("FIREBIRD_LOCK")).canonicalPath() + u'/';
     QStringList held;
     for (const int pid : processes) {
-        std::error_code gone;
-        for (std::filesystem::directory_iterator file("/proc/" + std::to_string(pid) + "/fd", gone), end;
-             !gone && file != end; file.increment(gone)) {
-            const QString path = QString::fromStdString(std::filesystem::read_symlink(file->path(), gone).string());
+        for (const auto& [number, path] : openFiles(pid)) {
             if (path.startsWith(books) || path.startsWith(locks))
                 held << QString::number(pid) + ": " + path;
         }
