@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -662,12 +661,10 @@ TEST_F(ServerStart, AStartWhosePortIsTakenMeanwhileEndsWhatItStarted)
 /// The processes of Firebird that serve this test's program folder, as the script starts them.
 QList<int> serversOfTheFolder()
 {
-    const QByteArray server = "FIREBIRD=" + QFile::encodeName(QFileInfo(ProgramYolu() + "server").canonicalFilePath());
     QList<int> found;
     for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const int pid = name.toInt();
-        if (pid > 0 && contentOf(QString("/proc/%1/comm").arg(pid)) == "firebird\n" && alive(pid) &&
-            contentOf(QString("/proc/%1/environ").arg(pid)).split('\0').contains(server))
+        if (contentOf(QString("/proc/%1/comm").arg(pid)) == "firebird\n" && alive(pid) && servesTheProgramFolder(pid))
             found << pid;
     }
     return found;

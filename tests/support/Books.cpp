@@ -72,6 +72,13 @@ bool alive(int pid)
     return state >= 2 && stat.mid(state, 1) != "Z";
 }
 
+bool servesTheProgramFolder(int pid)
+{
+    // The script gives its server the environment of the server's folder, which no other process has.
+    const QByteArray server = "FIREBIRD=" + QFile::encodeName(QFileInfo(ProgramYolu() + "server").canonicalFilePath());
+    return pid > 0 && contentOf(QString("/proc/%1/environ").arg(pid)).split('\0').contains(server);
+}
+
 ProgramFolderTest::ProgramFolderTest()
 {
     setProgramYolu(folder_.filePath("Kuyumcu Dükkânı"));
@@ -223,8 +230,7 @@ void ProgramFolderTest::watchServer()
 void ProgramFolderTest::endServer()
 {
     const int pid = serverPid();
-    const QByteArray server = "FIREBIRD=" + QFile::encodeName(QFileInfo(ProgramYolu() + "server").canonicalFilePath());
-    if (pid <= 0 || !contentOf(QString("/proc/%1/environ").arg(pid)).split('\0').contains(server))
+    if (!servesTheProgramFolder(pid))
         return;
     if (kill(-pid, SIGKILL) != 0)
         kill(pid, SIGKILL);

@@ -70,6 +70,8 @@ private:
 
 /// Whether process `pid` exists and has not ended.
 bool alive(int pid);
+/// Whether process `pid` is one that server.sh started for this test's program folder, or one of its chain.
+bool servesTheProgramFolder(int pid);
 
 /// The IDs that the seed gives.
 namespace seeded {
